@@ -1,0 +1,7 @@
+# Builds the sources below `folder` into a program on top of the whole game.
+function(add_program name folder)
+  find_sources(sources ${folder})
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE content)
+  add_dependencies(${name} assets)
+endfunction()

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/base/math.h"
+#include "platform/render/gpu_slot.h"
+
+namespace cc {
+
+// Pixels in memory: premultiplied RGBA bytes, top row first. Texture coordinate (0, 0) is the top left corner.
+struct Bitmap {
+  ivec2 size{0};
+  std::vector<uint8_t> pixels;
+
+  void savePng(const std::filesystem::path& file) const;
+};
+
+// Any thread may build one. Set `gpu.stale` after changing its pixels.
+struct Texture {
+  enum class Wrap { Clamp, Repeat };
+
+  Bitmap bitmap;
+  Wrap wrap = Wrap::Clamp;
+  bool mipmaps = false;
+  GpuSlot gpu;
+};
+
+// Square faces in the order +x, -x, +y, -y, +z, -z.
+struct CubeMap {
+  std::array<Bitmap, 6> faces;
+  GpuSlot gpu;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+using CubeMapPtr = std::shared_ptr<CubeMap>;
+
+}  // namespace cc
