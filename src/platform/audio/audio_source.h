@@ -2,27 +2,10 @@
 
 #include <memory>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/scene/component.h"
 
 namespace cc {
-
-// A sound file of the assets. Copies are cheap; an empty clip plays nothing.
-class AudioClip {
- public:
-  AudioClip() = default;
-  // "horn" is sounds/horn.wav; a missing file is a FatalError.
-  static AudioClip load(std::string_view name);
-
-  explicit operator bool() const { return data_ != nullptr; }
-  bool operator==(const AudioClip&) const = default;
-  const std::string& name() const;
-  float length() const;  // seconds
-
-  struct Data;
-
- private:
-  std::shared_ptr<const Data> data_;
-};
 
 // Plays at its object. Playback is timed by the engine's clock, so isPlaying() is the same with no sound device.
 class AudioSource : public Component {

@@ -1,0 +1,35 @@
+#include "content/sounds/sounds.h"
+
+#include <algorithm>
+
+namespace cc {
+namespace {
+
+static_assert(std::ranges::all_of(kSoundFiles,
+                                  [](const SoundFile& file) { return &file == &kSoundFiles[size_t(file.sound)]; }));
+
+std::vector<AudioClip> clips(std::initializer_list<Sound> sounds) {
+  std::vector<AudioClip> result;
+  for (const Sound sound : sounds) result.push_back(clip(sound));
+  return result;
+}
+
+}  // namespace
+
+AudioClip clip(Sound sound) { return AudioClip::load(kSoundFiles[size_t(sound)].name); }
+
+std::vector<AudioClip> gearShiftClips() { return clips({Sound::GearShift1, Sound::GearShift2, Sound::GearShift3}); }
+
+std::vector<AudioClip> exhaustFlameClips() {
+  return clips({Sound::ExhaustPop1, Sound::ExhaustPop2, Sound::ExhaustPop3});
+}
+
+std::vector<AudioClip> crashClips() { return clips({Sound::Crash1, Sound::Crash2, Sound::Crash3}); }
+
+std::vector<AudioClip> menuButtonClips() {
+  using enum Sound;
+  return clips({RimChange, Click, Purchase, Back, Denied, Notice, Reward, CoinGet, PanelSlide, CameraJump, WheelTick,
+                UnlockStep, Stamp, Pop, UnlockBlast});
+}
+
+}  // namespace cc
