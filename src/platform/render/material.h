@@ -36,6 +36,12 @@ struct Material {
     return *this;
   }
 
+  // Null when unset or of another kind.
+  template <class T>
+  const T* find(std::string_view name) const {
+    const auto entry = values.find(name);
+    return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+  }
   // White when unset.
   Color color(std::string_view name = "_Color") const;
   // 0 when unset.
