@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "garage/car_looks.h"
+
+namespace cc {
+
+// Another driver's car: dress(buildCarModel(parent, livery.body, CarDetail::Race), livery.style).
+struct Livery {
+  std::string driver;
+  std::string body;
+  CarStyle style;
+};
+
+// Both come from assets/liveries.toml, slowest first: ten racers, and at least eleven drag opponents.
+const std::vector<Livery>& racerLiveries();
+const std::vector<Livery>& dragLiveries();
+
+}  // namespace cc
