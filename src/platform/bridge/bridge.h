@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// What the game asks of the phone's system.
+namespace cc::bridge {
+
+// Only https:, http: and mailto: links open.
+void openLink(const std::string& link);
+void shareText(const std::string& text);
+
+struct QuitHelper {
+  static QuitHelper Instance();
+  void AN_Exit() const;
+};
+
+void startWebViewWarmUp();
+bool isWebViewWarm();
+
+bool isAppInstalled(const std::string& appId);
+
+}  // namespace cc::bridge
