@@ -10,6 +10,10 @@ class Canvas : public Component {
  public:
   static inline const vec2 kReferenceSize{1280, 720};
 
+  // The window in canvas units, and the window pixels that one unit covers.
+  static vec2 size();
+  static float pixelsPerUnit();
+
   int sortingOrder = 0;  // higher canvases are drawn later and touched first
 
  private:

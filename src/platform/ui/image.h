@@ -2,21 +2,17 @@
 
 #include "platform/render/material.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/sprite.h"
 
 namespace cc {
-
-struct Sprite {
-  TexturePtr texture;  // empty: plain white
-
-  bool operator==(const Sprite&) const = default;
-};
 
 class Image : public Graphic {
  public:
   enum class Fill { None, FromLeft, FromBottom, Radial };
 
   Sprite sprite;
-  MaterialPtr material;  // optional
+  MaterialPtr material;   // optional
+  bool additive = false;  // adds light in place of covering
   Fill fill = Fill::None;
   float fillStartDegrees = 180;  // of a radial fill, clockwise from the top
   float fillSweepDegrees = 360;  // negative: anticlockwise

@@ -23,4 +23,22 @@ class RectTransform : public Component {
   Rect rect() const;
 };
 
+// Lines up its object's active children, whatever their anchors; their local positions are offsets from their places.
+class Layout : public Component {
+ public:
+  int columns = 0;  // 0: one row; 1: one column; more: a grid
+  vec2 gap{12};
+  vec2 alignment = anchor::kCenter;  // of the block within the rectangle, and of each child within a row or column
+  bool fitsWidth = false;            // the rectangle grows and shrinks with the block, as scrolling content does
+  bool fitsHeight = false;
+  vec2 padding{0};
+};
+
+// Nothing below its object is drawn or touched outside that object's rectangle.
+class Mask : public Component {};
+
+// Brings the anchors above and below the object up to date, so that world positions can be read. Drawing and touching
+// do so by themselves.
+void layOut(Ref<Object> object);
+
 }  // namespace cc

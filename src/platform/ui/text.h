@@ -5,7 +5,8 @@
 
 namespace cc {
 
-// Plain UTF-8, never markup.
+// Plain UTF-8, never markup; '\n' breaks the line. A rectangle of no width sets no limit. Wrapped text shrinks when
+// it is too tall.
 class Text : public Graphic {
  public:
   enum class Align { Left, Center, Right };
@@ -16,6 +17,9 @@ class Text : public Graphic {
   float size = 20;
   Align align = Align::Center;
   Overflow overflow = Overflow::Shrink;
+  bool fromTop = false;  // false: centred between top and bottom
+  bool shadow = false;
+  Color outline{0};  // transparent: none
 };
 
 }  // namespace cc
