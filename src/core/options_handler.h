@@ -1,0 +1,121 @@
+#pragma once
+
+#include "platform/scene/event.h"
+#include "platform/ui/image.h"
+
+namespace cc {
+
+class Animator;
+class Camera;
+class Text;
+
+// The run's interface flow: the start, the pause menu, and the small panels that come and go.
+class QJ_OptionsHandler : public Component {
+ public:
+  static inline Ref<QJ_OptionsHandler> instance;
+
+  static inline Event<> onPressGameStartButton;
+  static inline Event<Ref<Object>> OnRaceAccept, OnRaceStart, OnRaceDecline;  // with the racer
+  static inline Event<std::string> OnRaceEnd;                                 // with the winner, "Player" or "AI"
+  static inline Event<> OnGetGoldCoin;
+  static inline Event<> OnHeliBack;
+
+  Ref<Object> Mobilebuttons;  // the driving controls
+  Ref<Object> QJstats;        // the HUD
+  Ref<Camera> QJcamera;       // the follow camera
+  Ref<Object> countdown;
+  Ref<Animator> countDownAnimator;
+  Ref<Object> StartPanelForEndlessOnly;  // the start boost panel, where the scene has one
+  Ref<Image> crashImage;
+  Ref<Object> aiInvitationPanel;  // where the scene has racers
+
+  Ref<Object> pausedMenu;
+  Ref<Object> pausedButtons;
+  Ref<Object> optionsMenu;
+  Ref<Object> pausedGoalsButton;  // optional; levels and drag races hide it
+
+  Ref<Object> PitDangerPanel;
+  Ref<Image> HeliTimer;
+  Ref<Object> FireWheelPanel;
+  Ref<Object> SurpriseShow;
+  Ref<Image> surpriseImage;
+  std::vector<Sprite> SurpiseItemsSprites;
+  Ref<Object> WordParentObject;
+  Ref<Image> WordFullImage;
+  Ref<Image> WordEmptyImage;
+  std::vector<Sprite> WordFullSprites;
+  std::vector<Sprite> WordEmptySprites;
+  Ref<Object> SeasonParentObject;
+  Ref<Text> seasonCountText;
+
+  Ref<Object> objectiveShowTxt;  // the toast of a daily goal, with its three parts
+  Ref<Object> goalPlate;
+  Ref<Object> goalTick;
+  Ref<Text> goalText;
+  std::function<std::string(int goal)> describeGoal;  // one of today's goals
+
+  bool FireWheelBool = false;  // the first fire wheel is being explained
+
+  // options_handler.cpp
+  void OnPressStartButton();
+  void RestartGame();
+  void MainMenu();
+  void OnQuitNo();
+  void OnQuitYes();
+  void ChangeCamera();
+  void camerachange();
+  void leaveHoodView();
+  void ResetTimeScale();
+  void GamesLink(const std::string& link);
+  void OnPressNextPitButton();
+
+  // options_pause.cpp
+  bool canPause() const;
+  void ResumeGame();
+  void OptionsMenu(bool open);
+
+  // options_panels.cpp
+  void CompleteCutScene();
+
+ private:
+  // options_handler.cpp
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+  Routine WaitForGameStart();
+  void timeHeliStay();
+  void OnCrashed();
+  void OnRevive();
+  void Hide();
+  void Show();
+  void ShowPitMessage();
+
+  // options_pause.cpp
+  void OnPaused();
+  void OnResumed();
+  Routine ShowPausedButtons();
+  // Ends a slow motion, and with it a race's countdown when `startsRace`.
+  Routine TimerCoroutine(bool startsRace);
+
+  // options_panels.cpp
+  void OnSurprisePicked(Ref<Object> met, int kind);
+  void OnWordHuntPicked();
+  void OnSeasonHuntPicked();
+  void OnFireBoostPicked();
+  Routine WordSettingForStart();
+  Routine FireWheelCutScene();
+  Routine FireWheelEndScene();
+  void DailyGoalAnim(int goal);
+  Routine ShowGoalToast();
+
+  float tempTimer = 0;          // seconds spent in the helicopter's circle
+  int cameraSwitchCounter = 0;  // 1 in the bonnet view
+  RoutineId pauseRoutine{};
+  RoutineId toastRoutine{};
+
+  Ref<Object> ai;  // the racer of the pending or running race
+  bool raceStart = false;
+};
+
+}  // namespace cc
