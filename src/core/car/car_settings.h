@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/input/input.h"
+
+namespace cc {
+
+// What all cars share, from assets/car_settings.toml.
+struct WVB_Settings {
+  enum class ControllerType { Keyboard, Mobile, Custom };
+  enum class BehaviorType { Vantor, Custom };  // Vantor: arcade handling, whatever the car asks for
+
+  // Read at the first call; changes last until the game closes.
+  static WVB_Settings& Instance();
+
+  ControllerType controllerType = ControllerType::Mobile;
+  BehaviorType behaviorType = BehaviorType::Vantor;
+  bool useAccelerometerForSteering = false;
+  bool useSteeringWheelForSteering = false;
+  float UIButtonSensitivity = 0;  // per second
+  float UIButtonGravity = 0;
+  float gyroSensitivity = 0;
+
+  bool useAutomaticGear = true;
+  bool runEngineAtAwake = true;
+  bool autoReverse = false;
+  bool overrideFixedTimeStep = false;
+  float fixedTimeStep = 0;
+  float maxAngularVelocity = 0;
+
+  bool dontUseAnyParticleEffects = false;
+  bool useLightsAsVertexLights = true;
+  bool useTelemetry = false;
+
+  std::vector<AudioClip> gearShiftingClips, crashClips, exhaustFlameClips;
+  AudioClip NOSClip, turboClip, brakeClip, skidClip;
+  float maxGearShiftingSoundVolume = 0;
+  float maxCrashSoundVolume = 0;
+  float maxBrakeSoundVolume = 0;
+
+  // For the Keyboard controller type.
+  const char* verticalInput = "Vertical";
+  const char* horizontalInput = "Horizontal";
+  Key handbrakeKB = Key::B;
+  Key boostKB = Key::Space;
+  Key lowBeamHeadlightsKB = Key::L;
+  Key highBeamHeadlightsKB = Key::H;
+  Key startEngineKB = Key::I;
+  Key leftIndicatorKB = Key::Z;
+  Key rightIndicatorKB = Key::X;
+  Key NGear = Key::N;
+  Key shiftGearUp = Key::E;
+  Key shiftGearDown = Key::Q;
+};
+
+}  // namespace cc
