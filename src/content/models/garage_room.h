@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/object.h"
+#include "platform/scene/scenes.h"
+
+namespace cc {
+
+inline constexpr float kGarageRoomRadius = 13;  // cameras stay inside it
+
+LoadJobs garageRoomJobs();
+// A round showroom with its Atmosphere. The car stands at the origin; the floor shows `mirrored` meshes.
+Ref<Object> buildGarageRoom();
+
+}  // namespace cc
