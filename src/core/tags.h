@@ -10,6 +10,7 @@ inline constexpr const char* kCutSceneCamera = "cutscenecam";
 inline constexpr const char* kHeliLane = "HeliLane";
 inline constexpr const char* kJammer = "Jammer";
 inline constexpr const char* kLaneClosed = "LaneClosed";
+inline constexpr const char* kHeliLaneClosed = "HeliLaneClosed";
 }  // namespace tags
 
 // A pick-up is known by the name of its collider's object, which is a direct child of the pick-up.

@@ -55,13 +55,12 @@ class QJ_TrafficCar : public Component {
 
   void Awake() override;
   void OnEnable() override;
-  void Start() override;
   void Update() override;
   void FixedUpdate() override;
 
   void OnReAligned();
   void ChangeLines();
-  void OnWrecked(Ref<Object> smashed, bool lateInBoost);
+  void OnWrecked(Ref<Object> smashed, bool /*boostGoesOn*/);
   void makeTriggerVolume();
   void drive();
   void changeLanes();
