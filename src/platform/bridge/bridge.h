@@ -6,6 +6,7 @@
 namespace cc::bridge {
 
 // Only https:, http: and mailto: links open.
+bool isSafeLink(std::string_view link);
 void openLink(const std::string& link);
 void shareText(const std::string& text);
 
