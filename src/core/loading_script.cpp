@@ -1,6 +1,7 @@
 #include "core/loading_script.h"
 
 #include "core/audio_manager.h"
+#include "core/car/car_settings.h"
 #include "core/saved_keys.h"
 #include "core/scene_index.h"
 #include "core/vram_get.h"
@@ -20,16 +21,11 @@ constexpr float kSecondsBeforeRun = 0.35f;
 void reportMode() {
   if (saved::fuelScene.get() == 1) return analytics::send("Fuel_Mode_V13.4", {{"fuel_index_v13.4", 1}});
   switch (GameMode(saved::analysismode.get())) {
-    case GameMode::DragRace:
-      return analytics::send("Drag_Mode_v13.4", {{"dragtrack", 1}});
-    case GameMode::Challenge:
-      return analytics::send("Challenge_Mode_v13.4", {{"challengetrack", 1}});
-    case GameMode::Endless:
-      return analytics::send("Endless_Mode_v13.4", {{"endlesstrack", 1}});
-    case GameMode::TrafficRace:
-      return analytics::send("Racing_Mode_V13.4", {{"racing_index_v13.4", 1}});
-    case GameMode::TrackRace:
-      return;
+    case GameMode::Drag: return analytics::send("Drag_Mode_v13.4", {{"dragtrack", 1}});
+    case GameMode::Challenge: return analytics::send("Challenge_Mode_v13.4", {{"challengetrack", 1}});
+    case GameMode::Endless: return analytics::send("Endless_Mode_v13.4", {{"endlesstrack", 1}});
+    case GameMode::TrafficRace: return analytics::send("Racing_Mode_V13.4", {{"racing_index_v13.4", 1}});
+    default: return;
   }
 }
 
@@ -53,6 +49,7 @@ void LoadingScript::Awake() {
     music->audioSource->volume = saved::MusicVolume.get();
   }
   AudioListener::setPaused(false);
+  WVB_Settings::Instance().useAccelerometerForSteering = saved::ControllerType.get() == 0;
   const Ref<AdsManager> ads = AdsManager::Instance();
   if (ads && std::exchange(ads->recordEventsOnce, false)) reportMode();
 }

@@ -9,7 +9,7 @@ namespace cc {
 class adInitialize : public Component {
  public:
   static inline Ref<adInitialize> Instance;
-  static inline Static<std::string> RewardedIdSample;
+  static inline Static<std::string> RewardedIdSample{""};
   static inline Static<bool> initializeOnce{true};
 
   std::string admobRewardedVideo;  // the ad unit
