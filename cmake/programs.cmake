@@ -5,3 +5,5 @@ function(add_program name folder)
   target_link_libraries(${name} PRIVATE content)
   add_dependencies(${name} assets)
 endfunction()
+
+add_program(gallery tools/gallery)

@@ -4,6 +4,8 @@
 
 namespace cc {
 
+class View;
+
 // Looks along its object's forward axis. Of the enabled cameras, the one with the greatest depth is drawn.
 class Camera : public Component {
  public:
@@ -23,6 +25,9 @@ class Camera : public Component {
 
   // x and y run 0..1 from the bottom left of the screen; z is the distance in front of the camera.
   vec3 worldToViewport(vec3 point) const;
+
+  View view(ivec2 pictureSize) const;
+  bool shows(int layer) const { return cullingMask >> layer & 1; }
 
  private:
   void OnEnable() override;

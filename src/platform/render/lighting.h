@@ -5,6 +5,8 @@
 
 namespace cc {
 
+class SpriteBatch;
+
 // The light and air of a scene. The one enabled last applies; shaders read it through common.glsl.
 class Atmosphere : public Component {
  public:
@@ -12,10 +14,13 @@ class Atmosphere : public Component {
   vec3 sunLight{1};                         // the three lights are linear and may exceed 1
   vec3 skyLight{0.5f};
   vec3 groundLight{0.2f};
-  Color haze{0};            // alpha is its strength at `hazeDistance`
+  Color haze{0};  // alpha is its strength at `hazeDistance`
   float hazeDistance = 250;
-  float bend = 0;           // sideways shift per square metre of road ahead of the camera; hides the road's end
-  CubeMapPtr reflections;   // stores sqrt(light / 6)
+  float bend = 0;          // sideways shift per square metre of road ahead of the camera; hides the road's end
+  CubeMapPtr reflections;  // stores sqrt(light / 6)
+
+  // Null when none is enabled.
+  static const Atmosphere* current();
 
  private:
   void OnEnable() override;
@@ -45,6 +50,8 @@ class LensFlare : public Component {
   vec2 size{1};
   bool directional = false;  // fades out as its object's forward axis turns away from the camera
   Ref<Light> follows;        // when set, the light's intensity multiplies the brightness
+
+  void draw(SpriteBatch& batch) const;
 
  private:
   void OnEnable() override;

@@ -2,23 +2,22 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/overlay.h"
+#include "platform/render/render_stats.h"
+#include "platform/render/window_options.h"
 #include "platform/scene/engine.h"
 
 namespace cc {
 
-struct WindowOptions {
-  std::string title;
-  ivec2 size{1280, 720};
-  bool fullscreen = false;
-  bool offscreen = false;  // no window; the GL context is made at the first picture, and only drawNow() draws
-};
-
 // Owns the window and its GL context. An engine that was given no renderer gets an offscreen one.
 class Renderer : public System {
  public:
-  struct Stats {
-    int drawCalls = 0;
-    int triangles = 0;
+  using Stats = RenderStats;
+
+  // What the functions of screen.h set.
+  struct Settings {
+    ivec2 resolution{0};  // zero: the window's
+    int quality = 0;
+    bool verticalSync = false;
   };
 
   Renderer();
@@ -36,6 +35,21 @@ class Renderer : public System {
   Bitmap photograph(Ref<Camera> camera, ivec2 size);
 
   void toggleFullscreen();
+  ivec2 windowSize() const;
+
+  Settings settings;
+
+ private:
+  struct Graphics;
+
+  void sceneChanged() override { warmQuality_ = -1; }
+  Graphics& graphics();
+  void warmUp();
+  Stats drawPicture();
+
+  WindowOptions options_;
+  std::unique_ptr<Graphics> graphics_;
+  int warmQuality_ = -1;  // the level for which this scene's shaders are compiled
 };
 
 }  // namespace cc

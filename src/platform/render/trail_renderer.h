@@ -5,6 +5,8 @@
 
 namespace cc {
 
+class SpriteBatch;
+
 // A ribbon along the path that its object took.
 class TrailRenderer : public Component {
  public:
@@ -19,9 +21,22 @@ class TrailRenderer : public Component {
 
   void clear();
 
+  void draw(SpriteBatch& batch) const;
+
  private:
+  struct Point {
+    dvec3 position;
+    double born;
+    bool joined;  // to the point before it
+  };
+
+  int order() const override { return kLate * 2; }
   void OnEnable() override;
   void OnDisable() override;
+  void LateUpdate() override;
+
+  std::vector<Point> points_;  // oldest first
+  bool wasEmitting_ = false;
 };
 
 }  // namespace cc

@@ -1,0 +1,5 @@
+#include "overlay_common.glsl"
+
+#ifndef VERTEX
+void main() { fragColor = spriteColor(); }
+#endif

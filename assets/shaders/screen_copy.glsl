@@ -1,0 +1,5 @@
+#include "screen.glsl"
+
+#ifndef VERTEX
+void main() { fragColor = texture(uScreen, vUv); }
+#endif

@@ -1,0 +1,50 @@
+#include "platform/render/gl/pipeline.h"
+
+namespace cc::gl {
+
+RenderStats Pipeline::draw(const DrawList* scene, const Overlay& overlay, const Finish& finish) {
+  device_.stats = {};
+  device_.uploads.collect();
+  window_.resize(finish.windowSize);
+  if (finish.smoothing != Smoothing::Multisampling) multisampled_.release();
+  if (scene) {
+    drawScene(*scene, finish);
+    if (finish.motionBlur > 0) screenPass_.streak(window_, finish.motionBlur);
+  } else {
+    clear(window_, {0, 0, 0, 1});
+  }
+  overlayPass_.draw(overlay, window_);
+  return device_.stats;
+}
+
+void Pipeline::drawScene(const DrawList& scene, const Finish& finish) {
+  if (finish.smoothing == Smoothing::None && finish.sceneSize == finish.windowSize) {
+    scenePass_.draw(scene, window_);
+    return;
+  }
+  scene_.resize(finish.sceneSize);
+  if (finish.smoothing == Smoothing::Multisampling) {
+    scenePass_.draw(scene, multisampled_.resize(finish.sceneSize));
+    multisampled_.copyTo(scene_);
+  } else {
+    scenePass_.draw(scene, scene_);
+  }
+  if (finish.smoothing == Smoothing::Edges) {
+    screenPass_.smoothEdges(scene_, window_);
+  } else {
+    screenPass_.stretch(scene_, window_);
+  }
+}
+
+void Pipeline::wait() { glFinish(); }
+
+Bitmap Pipeline::photograph(const DrawList& scene, ivec2 size) {
+  // Drawing large and shrinking smooths the edges with the shader variants that are compiled already.
+  Target large(Target::Kind::ColorAndDepth);
+  Target small(Target::Kind::Color);
+  scenePass_.draw(scene, large.resize(size * 2));
+  large.copyTo(small.resize(size));
+  return small.read();
+}
+
+}  // namespace cc::gl

@@ -1,0 +1,123 @@
+#include "platform/render/gl/uploads.h"
+
+#include <mutex>
+#include <utility>
+
+namespace cc::gl {
+
+struct Uploads::Names {
+  GLuint texture = 0;
+  GLuint vertexArray = 0;
+  std::array<GLuint, 2> buffers{};
+};
+
+struct Uploads::Bin {
+  std::mutex lock;
+  std::vector<Names> names;
+};
+
+struct Uploads::Copy {
+  Names names;
+  std::shared_ptr<Bin> bin;
+
+  ~Copy() {
+    const std::scoped_lock lock(bin->lock);
+    bin->names.push_back(names);
+  }
+};
+
+namespace {
+
+void uploadPixels(GLenum target, const Bitmap& bitmap) {
+  glTexImage2D(target, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+}
+
+template <class T>
+void uploadBuffer(GLenum target, GLuint buffer, const std::vector<T>& items) {
+  glBindBuffer(target, buffer);
+  glBufferData(target, GLsizeiptr(items.size() * sizeof(T)), items.data(), GL_STATIC_DRAW);
+}
+
+}  // namespace
+
+void setAttribute(GLuint index, int floats, size_t stride, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, GLsizei(stride), reinterpret_cast<const void*>(offset));
+}
+
+void setSampling(GLenum target, GLint minifying, GLint wrap) {
+  glTexParameteri(target, GL_TEXTURE_MIN_FILTER, minifying);
+  glTexParameteri(target, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(target, GL_TEXTURE_WRAP_T, wrap);
+}
+
+Uploads::Uploads() : bin_(std::make_shared<Bin>()) {
+  white_.bitmap = {{1, 1}, {255, 255, 255, 255}};
+  grey_.faces.fill({{1, 1}, {64, 64, 64, 255}});
+}
+
+Uploads::Names& Uploads::namesIn(const GpuSlot& slot) {
+  if (!slot.resource || static_cast<Copy*>(slot.resource.get())->bin != bin_) {
+    auto copy = std::make_shared<Copy>();
+    copy->bin = bin_;
+    slot.resource = std::move(copy);
+    slot.stale = true;
+  }
+  return static_cast<Copy*>(slot.resource.get())->names;
+}
+
+void Uploads::bind(const Mesh& mesh) {
+  Names& names = namesIn(mesh.gpu);
+  if (!names.vertexArray) {
+    glGenVertexArrays(1, &names.vertexArray);
+    glGenBuffers(2, names.buffers.data());
+  }
+  glBindVertexArray(names.vertexArray);
+  if (!std::exchange(mesh.gpu.stale, false)) return;
+
+  uploadBuffer(GL_ARRAY_BUFFER, names.buffers[0], mesh.vertices);
+  uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, names.buffers[1], mesh.indices);
+  setAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+  setAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+  setAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color));
+  setAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, data));
+}
+
+void Uploads::bind(const Texture* texture, int unit) {
+  if (!texture || texture->bitmap.pixels.empty()) texture = &white_;
+  Names& names = namesIn(texture->gpu);
+  if (!names.texture) glGenTextures(1, &names.texture);
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, names.texture);
+  if (!std::exchange(texture->gpu.stale, false)) return;
+
+  uploadPixels(GL_TEXTURE_2D, texture->bitmap);
+  if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  setSampling(GL_TEXTURE_2D, texture->mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
+              texture->wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void Uploads::bind(const CubeMap* cube, int unit) {
+  if (!cube) cube = &grey_;
+  Names& names = namesIn(cube->gpu);
+  if (!names.texture) glGenTextures(1, &names.texture);
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, names.texture);
+  if (!std::exchange(cube->gpu.stale, false)) return;
+
+  GLenum target = GL_TEXTURE_CUBE_MAP_POSITIVE_X;
+  for (const Bitmap& face : cube->faces) uploadPixels(target++, face);
+  setSampling(GL_TEXTURE_CUBE_MAP, GL_LINEAR, GL_CLAMP_TO_EDGE);
+}
+
+void Uploads::collect() {
+  const std::scoped_lock lock(bin_->lock);
+  for (const Names& names : bin_->names) {
+    glDeleteTextures(1, &names.texture);
+    glDeleteVertexArrays(1, &names.vertexArray);
+    glDeleteBuffers(2, names.buffers.data());
+  }
+  bin_->names.clear();
+}
+
+}  // namespace cc::gl

@@ -1,0 +1,78 @@
+#include "platform/render/gl/window.h"
+
+#include <SDL.h>
+
+#include "platform/base/error.h"
+#include "platform/render/window_options.h"
+
+namespace cc {
+namespace {
+
+const ivec2 kSmallestWindow{480, 270};
+
+void askForGles3() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+// With no display SDL quietly falls back on a driver that shows nothing.
+bool showsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) {
+  if (options.offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalError(fmt::format("no display: {}", SDL_GetError()));
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && showsNothing(SDL_GetCurrentVideoDriver())) {
+    close();
+    throw FatalError("no display: start the game from a desktop, where DISPLAY or WAYLAND_DISPLAY is set");
+  }
+
+  askForGles3();
+  const Uint32 flags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (options.fullscreen ? Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                             options.size.y, flags);
+  if (!window_) fail("cannot open a window with OpenGL ES 3");
+  if (!options.offscreen) SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) fail("OpenGL ES 3 is not available");
+}
+
+Window::~Window() { close(); }
+
+ivec2 Window::size() const {
+  ivec2 size;
+  SDL_GetWindowSize(window_, &size.x, &size.y);
+  return glm::max(size, 1);
+}
+
+void Window::present() { SDL_GL_SwapWindow(window_); }
+
+void Window::toggleFullscreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::setVerticalSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+
+void Window::close() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::fail(std::string_view what) {
+  const std::string line = fmt::format("{}: {}", what, SDL_GetError());
+  close();
+  throw FatalError(line);
+}
+
+}  // namespace cc
