@@ -92,7 +92,7 @@ enum class Sound {
 };
 
 // The engine speed at which each layer was synthesised, as a fraction of the red line. The note follows the tachometer
-// when a layer's pitch is the car's fraction divided by the layer's. The layers are alike in loudness.
+// when a layer's pitch is the car's fraction divided by the layer's. Coasting layers are 3 dB quieter.
 namespace engineSpeed {
 inline constexpr float kIdle = 0.15f;
 inline constexpr float kLow = 0.35f;

@@ -16,11 +16,14 @@ class AudioClip {
   bool operator==(const AudioClip&) const = default;
   const std::string& name() const;
   float length() const;  // seconds
-
-  struct Data;
-  const Data& data() const { return *data_; }
+  int channels() const;
+  // The samples stay in this file until something is there to hear them.
+  std::string path() const;
 
  private:
+  struct Data;
+  const Data& data() const;
+
   std::shared_ptr<const Data> data_;
 };
 

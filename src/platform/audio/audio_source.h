@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/component.h"
 
@@ -10,6 +8,8 @@ namespace cc {
 // Plays at its object. Playback is timed by the engine's clock, so isPlaying() is the same with no sound device.
 class AudioSource : public Component {
  public:
+  // Logarithmic halves with each doubling of the distance from minDistance to maxDistance, and dies away further
+  // out. Linear is silent at maxDistance.
   enum class Rolloff { Logarithmic, Linear };
 
   AudioClip clip;
@@ -27,14 +27,33 @@ class AudioSource : public Component {
   bool ignoreListenerVolume = false;
 
   void play();
-  void stop();
-  bool isPlaying() const;
+  void stop();  // one-shots too
+  bool isPlaying() const { return !playbacks_.empty(); }
   // Plays over whatever else this source is playing.
   void playOneShot(const AudioClip& shot, float volumeScale = 1);
 
  private:
+  friend class Mixer;
+
+  struct Playback {
+    uint64_t id = 0;
+    AudioClip clip;
+    bool oneShot = false;
+    float volumeScale = 1;
+    double cursor = 0;  // seconds into the clip
+  };
+
   void OnEnable() override;
   void OnDisable() override;
+  void begin(const AudioClip& sound, bool oneShot, float volumeScale);
+  void advance(float seconds);
+  float gainAt(float distance) const;
+  // Call it once a frame: it works out how fast the source closes in from how its distance changes.
+  float dopplerShift(float distance, float seconds);
+
+  std::vector<Playback> playbacks_;
+  float lastDistance_ = 0;
+  float closingSpeed_ = 0;
 };
 
 struct SoundOptions {

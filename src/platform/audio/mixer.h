@@ -1,10 +1,13 @@
 #pragma once
 
-#include <filesystem>
-
+#include "platform/audio/wav.h"
 #include "platform/scene/engine.h"
 
 namespace cc {
+
+class AudioSource;
+class SoundOutput;
+struct Voice;
 
 // Turns the scene's sources into sound, and is silent while the engine is suspended. An engine that was given no
 // mixer gets one that mixes to memory, and only while it records.
@@ -18,10 +21,26 @@ class Mixer : public System {
   void startRecording();
   // Interleaved stereo, -1..1: one frame's worth of sound for each frame since startRecording().
   std::vector<float> stopRecording();
+
+ private:
+  friend class AudioListener;
+  friend class AudioSource;
+
+  void beginFrame(float realSeconds) override { frameSeconds_ = realSeconds; }
+  void endFrame() override;
+  void openOutput();
+  bool isRunning(const AudioSource& source) const;
+  void addVoices(std::vector<Voice>& voices, AudioSource& source, Ref<Object> ears) const;
+  void record();
+
+  Output kind_;
+  std::unique_ptr<SoundOutput> output_;  // empty while nobody can hear
+  std::optional<std::vector<float>> recording_;
+  double recordedSeconds_ = 0;
+  float frameSeconds_ = 0;
+  float listenerVolume_ = 1;
+  bool listenerPaused_ = false;
+  uint64_t playbacksBegun_ = 0;
 };
-
-inline constexpr int kSampleRate = 44100;
-
-void writeWav(const std::filesystem::path& file, const std::vector<float>& samples, int channels);
 
 }  // namespace cc
