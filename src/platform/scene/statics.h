@@ -17,7 +17,8 @@ inline std::vector<std::function<void()>>& staticResets() {
 template <class T>
 class Static {
  public:
-  explicit Static(T first = T{}) : value_(first) {
+  Static() : Static(T{}) {}
+  explicit Static(T first) : value_(first) {
     staticResets().push_back([this, first] { value_ = first; });
   }
   Static(const Static&) = delete;
