@@ -7,6 +7,7 @@ namespace {
 
 constexpr double kRedLineRpm = 7000;
 constexpr double kLoopSeconds = 2.4;
+constexpr double kPulseSeconds = 0.0028;
 // A V8 whose cylinders reach the tailpipe with unequal strength; the unevenness is what makes it burble.
 constexpr std::array kCylinders = {1.0, 0.42, 0.86, 0.62, 0.95, 0.3, 0.58, 0.74};
 
@@ -43,9 +44,10 @@ Signal firings(const Running& running, const Loop& loop) {
     }
   }
   const double firingHz = loop.orderHz(kCylinders.size());
+  const double width = std::min(firingHz * kPulseSeconds, 0.7);
   return sampled(loop.seconds, [&](double time) {
     double firing = 0;
-    const double progress = std::modf(time * firingHz, &firing);
+    const double progress = std::min(std::modf(time * firingHz, &firing) / width, 1.0);
     return strengths[size_t(firing)] * std::pow(std::sin(kTau / 2 * std::pow(progress, 0.55)), 4);
   });
 }
@@ -53,10 +55,13 @@ Signal firings(const Running& running, const Loop& loop) {
 // Two pipes and a silencer, whose resonances stay put while the note moves through them.
 Signal exhaust(const Signal& pressure, const Running& running) {
   const Signal pipes = comb(comb(highPass(pressure, 38), 0.0043, -0.42), 0.0071, 0.3);
-  const Signal body = pipes * 0.6 + bandPass(pipes, 125, 1.1) * 1.7 + bandPass(pipes, 520, 2) * 0.5 +
+  const Signal body = pipes * 0.6 + bandPass(pipes, 110, 1.1) * 1.9 + bandPass(pipes, 560, 2) * 0.7 +
                       bandPass(pipes, 1350, 2.5) * (0.3 + 0.9 * running.load);
   const double brightness = (900 + 1700 * running.speed) * (1 + running.load);
-  return highPass(lowPass(overdriven(body, 0.8 + 1.7 * running.load), brightness), 32);
+  const Signal tailpipe = overdriven(body, 1.2 + 2 * running.load);
+  // A phone's speaker plays little below this rasp.
+  const Signal rasp = bandPass(tailpipe, 1500, 0.8) * (0.5 + 0.9 * running.load);
+  return highPass(lowPass(tailpipe + rasp, brightness), 32);
 }
 
 Signal engine(const Running& running) {

@@ -46,7 +46,7 @@ Signal squeal(double hz, double scrub) {
 Signal horn() {
   const Signal reeds = tone(Saw, kLoopSeconds, 415) + tone(Saw, kLoopSeconds, 521);
   return looped(reeds, [](const Signal& twice) {
-    return lowPass(overdriven(twice * 0.5 + bandPass(twice, 2100, 2) * 1.5, 2), 3800);
+    return highPass(lowPass(overdriven(twice * 0.5 + bandPass(twice, 2100, 2) * 1.5, 2), 3800), 200);
   });
 }
 
