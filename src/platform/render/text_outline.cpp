@@ -5,11 +5,11 @@
 #include FT_OUTLINE_H
 
 #include <array>
-#include <bit>
 #include <mutex>
 
 #include "platform/base/assets.h"
 #include "platform/base/error.h"
+#include "platform/base/utf8.h"
 
 namespace cc {
 namespace {
@@ -84,19 +84,6 @@ TextOutline outlineText(std::u32string_view text, Font font) {
   return std::move(pen.outline);
 }
 
-TextOutline outlineText(std::string_view utf8, Font font) {
-  std::u32string text;
-  for (const unsigned char byte : utf8) {
-    const int marks = std::countl_one(byte);
-    const char32_t bits = byte & (0x7F >> marks);
-    const bool continues = marks == 1 && !text.empty();
-    if (continues) {
-      text.back() = text.back() << 6 | bits;
-    } else {
-      text.push_back(bits);
-    }
-  }
-  return outlineText(std::u32string_view(text), font);
-}
+TextOutline outlineText(std::string_view utf8, Font font) { return outlineText(utf8::decode(utf8), font); }
 
 }  // namespace cc

@@ -30,7 +30,7 @@ struct Aim {
   std::string problem;        // without a point: "hidden", "off screen", "not interactable" or "covered by ..."
 };
 
-// Scrolls the control of that name into view, then hit-tests its centre. Of several, the topmost that can be pressed.
+// Scrolls the control of that name into view, then hit-tests its centre. Of several, one that can be pressed.
 Aim aimAt(std::string_view controlName);
 
 }  // namespace cc::inspection

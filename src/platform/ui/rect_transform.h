@@ -21,6 +21,9 @@ class RectTransform : public Component {
 
   // About the pivot, before scaling.
   Rect rect() const;
+  Rect rectWithin(const Rect& parent) const;
+  // The point of the parent's rectangle from which the local position is measured.
+  vec2 anchorWithin(const Rect& parent) const;
 };
 
 // Lines up its object's active children, whatever their anchors; their local positions are offsets from their places.
@@ -32,6 +35,9 @@ class Layout : public Component {
   bool fitsWidth = false;            // the rectangle grows and shrinks with the block, as scrolling content does
   bool fitsHeight = false;
   vec2 padding{0};
+
+  // Takes its object's rectangle and answers it, resized where it fits the block.
+  Rect arrange(Rect area) const;
 };
 
 // Nothing below its object is drawn or touched outside that object's rectangle.

@@ -7,7 +7,8 @@ namespace cc {
 // A window on a larger child, which a finger drags and the wheel turns. A drag lets go of the button it began on.
 class ScrollRect : public Mask {
  public:
-  Ref<RectTransform> content;
+  Ref<RectTransform> content;  // anchored by its left or top edge to the same edge
+  Ref<RectTransform> thumb;    // optional; its anchors span the share that is in view
   bool horizontal = false;
 
   // 0 shows the content's left or top end, 1 its other end.
@@ -17,17 +18,20 @@ class ScrollRect : public Mask {
   void reveal(Ref<Object> item);
 
   // The finger's side. Distances are canvas units, positive toward the right or the top.
+  void grab();
+  void turnWheel(float notches);
   void drag(vec2 distance, float seconds);
   void letGo() { held_ = false; }
-  bool canScroll() const;
+  bool canScroll() const { return travel() > 0; }
 
  private:
   void Update() override;
   int axis() const { return horizontal ? 0 : 1; }
-  Rect spanOf(Ref<Object> item) const;
+  float forward() const { return horizontal ? -1 : 1; }  // the way the content moves to show its far end
   float travel() const;
   float travelled() const;
-  void shift(float distance);
+  void setTravelled(float distance);
+  void placeThumb() const;
 
   float velocity_ = 0;
   bool held_ = false;

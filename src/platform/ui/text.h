@@ -20,6 +20,9 @@ class Text : public Graphic {
   bool fromTop = false;  // false: centred between top and bottom
   bool shadow = false;
   Color outline{0};  // transparent: none
+
+  // The alignment that suits text at an anchor.
+  static Align alignedAt(vec2 anchor) { return Align(std::lround(clamp01(anchor.x) * 2)); }
 };
 
 }  // namespace cc
