@@ -24,7 +24,7 @@ class Widget {
 
   template <class T>
   Ref<T> get() const {
-    return object_->getInChildren<T>(Search::IncludeInactive);
+    return (std::is_same_v<T, Image> ? pictured() : object_)->template getInChildren<T>(Search::IncludeInactive);
   }
 
   template <class T>
@@ -85,7 +85,7 @@ class Widget {
   // Containers.
   Widget group(std::string name, vec2 size) const;
   Widget group(std::string name) const;  // fills the parent
-  // These place their active children themselves, and pack them toward their own anchor.
+  // These place their active children themselves and take their size; give texts in a row a width().
   Widget row(float gap = theme::kGap) const;
   Widget column(float gap = theme::kGap) const;
   Widget grid(int columns, vec2 gap = vec2(theme::kGap)) const;
@@ -143,6 +143,8 @@ class Widget {
 
  private:
   Ref<RectTransform> rect() const;
+  // Where its image is looked for: a bar's is its fill, not its track.
+  Ref<Object> pictured() const;
 
   Ref<Object> object_;
 };
