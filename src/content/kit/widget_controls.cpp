@@ -8,14 +8,16 @@ namespace {
 using namespace theme;
 
 constexpr float kLabelInset = 20;
-constexpr float kHandleSide = 30;
+constexpr float kKnobSide = 30;
 
 Widget clickable(const Widget& widget, std::string name) {
   widget.named(std::move(name))->add<Button>()->clickSound = clip(Sound::Click);
   return widget;
 }
 
-void addSelectedPlate(const Widget& control) { control.image(sprites::plate(Style::Cyan), 0).named("selected").stretch().hidden(); }
+void addSelectedPlate(const Widget& control) {
+  control.image(sprites::plate(Style::Cyan), 0).named("selected").stretch().hidden();
+}
 
 // Centres a button's icon and its label together.
 void placeIcon(const Widget& button, const Widget& icon) {
@@ -157,15 +159,15 @@ Widget Widget::select(int index) const {
 
 Widget Widget::slider(std::string name, float width, float least, float most) const {
   const Widget area = group(std::move(name), {width, kSmallestControl});
-  const Widget track = area.bar({0, 12}).stretchX(kHandleSide / 2);
-  const Widget handle = track.image(sprites::disc(), kHandleSide).named("handle");
-  handle.image(sprites::disc(), kHandleSide / 2).color(kBlue);
+  const Widget track = area.bar({0, 12}).stretchX(kKnobSide / 2);
+  const Widget knob = track.image(sprites::disc(), kKnobSide).named("knob");
+  knob.image(sprites::disc(), kKnobSide / 2).color(kBlue);
 
   const Ref<Slider> slider = area->add<Slider>();
   slider->minValue = least;
   slider->maxValue = most;
   slider->fill = track;
-  slider->handle = handle;
+  slider->knob = knob;
   return area;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/atlas.h"
 
+#include <utility>
+
 namespace cc {
 namespace {
 

@@ -7,17 +7,25 @@
 #include "platform/ui/rect_transform.h"
 
 namespace cc {
+namespace {
+
+// On an object of its own, since a click often hides its button or ends the scene.
+Ref<AudioSource> clickSource() {
+  static Ref<AudioSource> source;
+  if (source) return source;
+  source = newAudioSource({}, {.name = "ButtonClicks"});
+  source->ignoreListenerPause = true;
+  keepAcrossLoads(source->object());
+  return source;
+}
+
+}  // namespace
 
 void Control::OnEnable() { LiveList<Control>::join(this); }
 void Control::OnDisable() { LiveList<Control>::leave(this); }
 
 void Button::tapped() {
-  if (clickSound) {
-    // On an object of its own, since the click often hides the button or ends the scene.
-    const Ref<AudioSource> source = newAudioSource({}, {.name = "Click", .clip = clickSound, .playNow = true, .destroyWhenDone = true});
-    source->ignoreListenerPause = true;
-    keepAcrossLoads(source->object());
-  }
+  if (clickSound) clickSource()->playOneShot(clickSound);
   clicked.raise();
 }
 
@@ -34,7 +42,7 @@ void Slider::setValue(float value) {
 void Slider::showValue() const {
   const float fraction = maxValue > minValue ? (value() - minValue) / (maxValue - minValue) : 0;
   if (fill) fill->setFillAmount(fraction);
-  if (handle) handle->anchorMin.x = handle->anchorMax.x = fraction;
+  if (knob) knob->anchorMin.x = knob->anchorMax.x = fraction;
 }
 
 void Slider::draggedTo(vec2 point) {

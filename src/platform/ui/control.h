@@ -60,14 +60,14 @@ class Slider : public Control {
   float minValue = 0;
   float maxValue = 1;
   Event<float> valueChanged;
-  bool readOnly = false;      // a gauge: no finger reaches it
-  Ref<Image> fill;            // optional; its fill amount follows the value
-  Ref<RectTransform> handle;  // optional; its anchor follows the value
+  bool readOnly = false;    // a gauge: no finger reaches it
+  Ref<Image> fill;          // optional; its fill amount follows the value
+  Ref<RectTransform> knob;  // optional; its anchor follows the value
 
   float value() const;
   // Clamps, and raises valueChanged when the value changes.
   void setValue(float value);
-  // Moves the fill and the handle to the value; the canvas calls it before drawing.
+  // Moves the fill and the knob to the value; the canvas calls it before drawing.
   void showValue() const;
 
  private:
