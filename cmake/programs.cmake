@@ -7,3 +7,7 @@ function(add_program name folder)
 endfunction()
 
 add_program(gallery tools/gallery)
+
+add_program(splash_maker tools/splash_maker)
+target_link_libraries(splash_maker PRIVATE platform_libraries)
+set_target_properties(splash_maker PROPERTIES EXCLUDE_FROM_ALL ON)

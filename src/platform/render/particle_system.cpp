@@ -129,14 +129,15 @@ void ParticleSystem::draw(SpriteBatch& batch) const {
     if (flutter > 0) up *= std::cos(particle.age * flutter * 2 * kPi + particle.spin);
     if (stretchSeconds > 0) {
       // The camera rides with the carrier, so only motion against the carrier shows as a streak.
-      const vec3 travel = vec3(axes * dvec3(particle.velocity - carrierVelocity_)) * stretchSeconds * 0.5f;
+      const vec3 orbit = worldSpace ? vec3(0) : cross(kForward * orbitalSpeedZ, vec3(particle.position));
+      const vec3 travel = vec3(axes * dvec3(particle.velocity + orbit - carrierVelocity_)) * stretchSeconds * 0.5f;
       const vec3 across = normalizedOrZero(cross(travel, center));
       if (across != vec3(0)) {
         right = across * half;
         up = travel + normalize(cross(center, across)) * half;
       }
     }
-    batch.addSprite(center, right, up, premultiplied(color, blend), heat);
+    batch.addSprite(center, right, up, premultiplied(color, blend));
   }
 }
 

@@ -44,14 +44,13 @@ class ParticleSystem : public Component {
   float endScale = 1;
   vec3 gravity{0};
   float drag = 0;            // per second
-  float orbitalSpeedZ = 0;   // radians per second about the forward axis
+  float orbitalSpeedZ = 0;   // radians per second about the forward axis, for particles that ride
   float stretchSeconds = 0;  // above 0: a streak as long as that much travel
 
   vec3 drift{0};              // added to every start velocity, along the object's axes
   float inheritVelocity = 0;  // share of the root object's velocity that a world-space particle starts with
   float sizeScale = 1;        // metres per unit of size
   float fadeIn = 0;           // share of its life
-  float heat = 0;             // the soft dot: 1 gathers its light in a small core
   float flutter = 0;          // turns per second about its own axis, as paper does
 
   // While it is emitting already, this only starts its duration again.
