@@ -30,7 +30,7 @@ void LensFlare::draw(SpriteBatch& batch) const {
   if (directional) strength *= glm::smoothstep(0.f, 0.7f, dot(object()->forward(), toCamera));
   if (strength < kFaintest) return;
   batch.addSprite(place + toCamera * kFlareLift, view.axes()[0] * size.x * 0.5f, view.axes()[1] * size.y * 0.5f,
-                  Color(vec3(color) * strength, 0), 1);
+                  {Color(vec3(color) * strength, 0), 1});
 }
 
 void LensFlare::OnEnable() { LiveList<LensFlare>::join(this); }

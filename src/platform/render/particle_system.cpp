@@ -116,6 +116,8 @@ void ParticleSystem::draw(SpriteBatch& batch) const {
   const View& view = batch.view();
   const dvec3 origin = worldSpace ? dvec3(0) : object()->precisePosition();
   const glm::dmat3 axes = worldSpace ? mat3(1) : mat3(object()->rotation());
+  // The camera keeps up with what they all share, so only the rest of their motion shows as a streak.
+  const vec3 bulk = worldSpace ? carrierVelocity_ + object()->rotation() * drift : drift;
   for (const Particle& particle : particles_) {
     const float life = clamp01(particle.age / particle.lifetime);
     const float half = particle.size * glm::mix(1.f, endScale, life) * 0.5f;
@@ -128,16 +130,16 @@ void ParticleSystem::draw(SpriteBatch& batch) const {
     vec3 up = view.axes() * vec3(-turn.y, turn.x, 0) * half;
     if (flutter > 0) up *= std::cos(particle.age * flutter * 2 * kPi + particle.spin);
     if (stretchSeconds > 0) {
-      // The camera rides with the carrier, so only motion against the carrier shows as a streak.
       const vec3 orbit = worldSpace ? vec3(0) : cross(kForward * orbitalSpeedZ, vec3(particle.position));
-      const vec3 travel = vec3(axes * dvec3(particle.velocity + orbit - carrierVelocity_)) * stretchSeconds * 0.5f;
+      const vec3 travel = vec3(axes * dvec3(particle.velocity + orbit - bulk)) * stretchSeconds * 0.5f;
       const vec3 across = normalizedOrZero(cross(travel, center));
       if (across != vec3(0)) {
         right = across * half;
         up = travel + normalize(cross(center, across)) * half;
       }
     }
-    batch.addSprite(center, right, up, premultiplied(color, blend));
+    const Color shown = glm::mix(premultiplied(color, blend), premultiplied(color, Blend::Alpha), cover);
+    batch.addSprite(center, right, up, {.premultiplied = shown, .meetsGround = true});
   }
 }
 

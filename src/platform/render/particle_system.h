@@ -51,6 +51,7 @@ class ParticleSystem : public Component {
   float inheritVelocity = 0;  // share of the root object's velocity that a world-space particle starts with
   float sizeScale = 1;        // metres per unit of size
   float fadeIn = 0;           // share of its life
+  float cover = 0;            // how much additive particles also hide, which keeps their colour against a bright sky
   float flutter = 0;          // turns per second about its own axis, as paper does
 
   // While it is emitting already, this only starts its duration again.

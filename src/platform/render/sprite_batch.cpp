@@ -11,14 +11,16 @@ void SpriteBatch::begin(const View& view) {
   flushedIndices_ = 0;
 }
 
-void SpriteBatch::addSprite(vec3 center, vec3 right, vec3 up, Color premultiplied, float heat) {
+void SpriteBatch::addSprite(vec3 center, vec3 right, vec3 up, const Look& look) {
   const float halfWidth = std::min(length(right), length(up));
   const vec3 reach = abs(right) + abs(up);
   if (halfWidth <= 0 || !view_->sees({center - reach, center + reach})) return;
   const float fade = glm::smoothstep(2.f, 4.f, length(center) / halfWidth);
   if (fade <= 0) return;
   const auto corner = [&](float u, float v) {
-    return Vertex{center + right * (u * 2 - 1) + up * (1 - v * 2), kUp, premultiplied * fade, {u, v, heat, 0}};
+    const vec3 place = center + right * (u * 2 - 1) + up * (1 - v * 2);
+    const float sunk = look.meetsGround ? 1 - float(place.y + view_->eye().y) / (halfWidth * 0.5f) : 0;
+    return Vertex{place, kUp, look.premultiplied * fade, {u, v, look.heat, sunk}};
   };
   addQuad({corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
 }

@@ -27,7 +27,7 @@ void TextMesh::draw(SpriteBatch& batch) {
   if (std::exchange(paintedText_, text) != text) picture_ = paintText(text, font);
   const vec2 half = vec2(picture_->bitmap.size) * (height / kEmPixels * 0.5f);
   const mat4 model = batch.view().toScene(*object());
-  batch.addSprite(model[3], model[0] * half.x, model[1] * half.y, premultiplied(color, Blend::Alpha));
+  batch.addSprite(model[3], model[0] * half.x, model[1] * half.y, {premultiplied(color, Blend::Alpha)});
 }
 
 void TextMesh::OnEnable() { LiveList<TextMesh>::join(this); }

@@ -8,6 +8,7 @@ void addPulse(Ref<Object> parent, TexturePtr texture, Color color, float size, f
   addEmitter(parent, "Pulse", [&](ParticleSystem& pulse) {
     makeBurst(pulse, 1);
     pulse.texture = texture;
+    pulse.cover = 0.5f;
     pulse.worldSpace = false;
     pulse.startColors = {color};
     pulse.startSpeed = {0, 0};
@@ -28,7 +29,7 @@ Ref<Object> explosion(std::string name, float size, vec3 drift) {
   };
   const Ref<Object> root = addEmitter({}, std::move(name), [&](ParticleSystem& smoke) {
                              makeSmoke(smoke);
-                             thrown(smoke, 9, {3, 6});
+                             thrown(smoke, 10, {5, 8});
                              smoke.startColors = {rgb(0x3A2420, 0.85f), rgb(0x26242A, 0.85f)};
                              smoke.startSize = {1.6f, 2.2f};
                              smoke.endScale = 1.6f;
@@ -39,9 +40,9 @@ Ref<Object> explosion(std::string name, float size, vec3 drift) {
   // The fire starts a little nearer the chasing camera, so that it is drawn over the smoke.
   addEmitter(root, "Fire", [&](ParticleSystem& fire) {
     makeFire(fire);
-    thrown(fire, 14, {2, 7});
+    thrown(fire, 24, {2, 8});
     fire.object()->setLocalPosition({0, 0, -1.5f});
-    fire.startSize = {1.3f, 2.2f};
+    fire.startSize = {0.8f, 1.6f};
     fire.endScale = 1.5f;
     fire.lifetime = {0.25f, 0.5f};
     fire.drag = 0.8f;
@@ -49,7 +50,7 @@ Ref<Object> explosion(std::string name, float size, vec3 drift) {
   addEmitter(root, "Sparks", [&](ParticleSystem& sparks) {
     makeSparks(sparks);
     thrown(sparks, 70, {7, 17});
-    sparks.stretchSeconds = drift.z > 0 ? 0.025f : 0.06f;
+    sparks.stretchSeconds = 0.06f;
     sparks.startSize = {0.1f, 0.2f};
     sparks.lifetime = {0.3f, 0.55f};
   });
@@ -69,7 +70,7 @@ Prefab pickBurst(Color tint) {
       stars.destroysObjectWhenDone = true;
       stars.startColors = {tint, tint, pale};
       stars.spreadDegrees = 180;
-      stars.startSpeed = {6, 11};
+      stars.startSpeed = {10, 17};
       stars.drift = {0, 4, -4};
       stars.drag = 5;
       stars.startSize = {0.5f, 1};

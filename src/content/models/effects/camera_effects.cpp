@@ -15,7 +15,7 @@ Ref<Object> rushingLines(Ref<Object> camera, std::string name, std::vector<Color
     lines.spreadDegrees = 0;
     lines.startSpeed = {-30, -20};
     lines.stretchSeconds = 0.05f;
-    lines.startSize = {0.015f, 0.035f};
+    lines.startSize = {0.02f, 0.045f};
     lines.lifetime = {0.22f, 0.22f};
     lines.fadeIn = 0.5f;
     lines.endTint = Color(1);

@@ -11,6 +11,7 @@ Ref<ParticleSystem> flameJet(Ref<Object> exhaust, std::string name, Color root, 
     flame.object()->setLocalEulerAngles(kBackward);
     flame.playOnEnable = flame.looping = flame.worldSpace = false;
     flame.duration = seconds;
+    flame.cover = 0.25f;
     flame.rate = 170;
     flame.spreadDegrees = 3;
     flame.startSpeed = {7, 11};
@@ -123,11 +124,11 @@ Ref<Object> fireWheel(Ref<Object> car) {
   const auto ring = addEmitter(car, "FireWheel", [](ParticleSystem& ring) {
     makeFire(ring);
     ring.object()->setActive(false);
-    ring.object()->setLocalPosition({0, 0.1f, 2.2f});
+    ring.object()->setLocalPosition({0, 0.1f, 0.8f});
     ring.texture = nullptr;
     ring.worldSpace = false;
     ring.rate = 520;
-    ring.ringRadius = 1.6f;
+    ring.ringRadius = 1.9f;
     ring.box = vec3(0.2f);
     ring.startSpeed = {-14, -5};
     ring.spreadDegrees = 6;
@@ -140,7 +141,6 @@ Ref<Object> fireWheel(Ref<Object> car) {
   addEmitter(ring->object(), "Tongues", [](ParticleSystem& tongues) {
     makeFire(tongues);
     tongues.worldSpace = false;
-    tongues.blend = Blend::Alpha;
     tongues.object()->setLocalPosition({0, 0, 0.6f});
     tongues.rate = 260;
     tongues.ringRadius = 1.75f;

@@ -71,6 +71,7 @@ void makeSmoke(ParticleSystem& smoke) {
 void makeSparks(ParticleSystem& sparks) {
   sparks.startColors = {rgb(0xFFF4C8), rgb(0xFFD060), rgb(0xFFA838)};
   sparks.endTint = {1, 0.5f, 0.15f, 0.5f};
+  sparks.cover = 0.6f;
   sparks.spreadDegrees = 180;
   sparks.stretchSeconds = 0.04f;
   sparks.gravity = {0, -12, 0};
@@ -78,8 +79,9 @@ void makeSparks(ParticleSystem& sparks) {
 
 void makeFire(ParticleSystem& fire) {
   fire.texture = puffTexture();
+  fire.cover = 0.7f;
   fire.spin = {-200, 200};
-  fire.startColors = {rgb(0xFFC848), rgb(0xFF9020), rgb(0xFF6010)};
+  fire.startColors = {rgb(0xFFE070), rgb(0xFFA828), rgb(0xFF6010)};
   fire.endTint = {1, 0.2f, 0.05f, 0};
 }
 

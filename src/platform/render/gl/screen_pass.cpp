@@ -41,6 +41,10 @@ void ScreenPass::smoothEdges(const Target& from, const Target& to) {
 
 void ScreenPass::streak(const Target& picture, float amount) {
   picture.copyTo(copy_.resize(picture.size()));
+  copy_.bindTexture(kScreenUnit);
+  // Unfiltered reads are far cheaper, and the smear hides the difference.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   run(Material{.shader = "screen_streak", .blend = Blend::Alpha}.set("_Amount", amount), rim_, copy_, picture);
 }
 
