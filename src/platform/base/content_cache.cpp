@@ -15,6 +15,7 @@ struct Entry {
 std::mutex entriesLock;
 std::unordered_map<std::string, std::shared_ptr<Entry>> entries;
 int currentLoad = 0;
+bool keepsUnused = false;
 
 std::shared_ptr<Entry> touch(const std::string& key) {
   const std::scoped_lock lock(entriesLock);
@@ -38,7 +39,10 @@ void beginLoad() {
   ++currentLoad;
 }
 
+void setKeepsUnused(bool keeps) { keepsUnused = keeps; }
+
 void dropUnused() {
+  if (keepsUnused) return;
   const std::scoped_lock lock(entriesLock);
   const auto unused = [](const auto& item) {
     const auto& entry = item.second;

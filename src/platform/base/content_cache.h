@@ -14,6 +14,8 @@ std::shared_ptr<void> find(const std::string& key, const std::function<std::shar
 // A scene load brackets itself with these two: what nobody holds, and nobody asked for in between, is dropped.
 void beginLoad();
 void dropUnused();
+// Trades memory for time: while this is on, nothing is dropped.
+void setKeepsUnused(bool keeps);
 
 }  // namespace contentCache
 

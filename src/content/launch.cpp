@@ -1,0 +1,56 @@
+#include "content/launch.h"
+
+#include "content/scenes/scene_list.h"
+#include "content/screens/service_screens.h"
+#include "core/car/car_settings.h"
+#include "core/layers.h"
+#include "core/level_table.h"
+#include "core/scene_index.h"
+#include "core/vantor_properties.h"
+#include "garage/car_table.h"
+#include "platform/ads/house_ads.h"
+#include "platform/audio/mixer.h"
+#include "platform/bridge/system_bridge.h"
+#include "platform/input/window_events.h"
+#include "platform/store/saved_state.h"
+#include "services/service_table.h"
+#include "world/fps_overlay.h"
+#include "world/traffic_table.h"
+
+namespace cc {
+namespace {
+
+// A designer's slip should stop the game at once, not in the scene that first reads the table.
+void readTables() {
+  carTable();
+  trafficTable();
+  levelTable();
+  serviceTable();
+  QJ_VantorProperties::Instance();
+  WVB_Settings::Instance();
+}
+
+void installSystems(const LaunchOptions& options) {
+  const bool atDesk = !options.window.offscreen;
+  if (!options.saveFolder.empty()) engine().install<SavedState>(options.saveFolder);
+  engine().install<DeviceProfile>(options.device);
+  engine().install<Renderer>(options.window);
+  if (atDesk) engine().install<WindowEvents>();
+  engine().install<Mixer>(atDesk ? Mixer::Output::Device : Mixer::Output::Memory);
+  engine().install<SystemBridge>(atDesk ? SystemBridge::Mode::Desktop : SystemBridge::Mode::Record);
+  engine().install<HouseAds>(options.adsInStock);
+}
+
+}  // namespace
+
+void launchGame(const LaunchOptions& options) {
+  installSystems(options);
+  readTables();
+  layers::setUpCollisionMatrix();
+  addServiceScreens();
+  addScenes();
+  if (options.showFps) newObject("Fps")->add<Fps1>();
+  scenes::load(sceneIndex::kSplash);
+}
+
+}  // namespace cc

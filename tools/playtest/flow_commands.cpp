@@ -1,0 +1,63 @@
+#include "core/loading_script.h"
+#include "core/scene_index.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/inspection.h"
+#include "playtest/commands.h"
+
+namespace cc::playtest {
+namespace {
+
+// The menu writes the first saved values over the first moments of its life.
+constexpr float kMenuStartSeconds = 1.5f;
+
+float patience(Arguments& arguments) {
+  return arguments.remaining() > 0 ? arguments.seconds() : Driver::kPatienceSeconds;
+}
+
+float untilScene(Driver& driver, int index, float seconds = Driver::kPatienceSeconds) {
+  return driver.runUntil([=] { return scenes::activeIndex() == index; }, fmt::format("scene {}", index), seconds);
+}
+
+float untilVisible(Driver& driver, const std::string& control, float seconds) {
+  try {
+    return driver.runUntil([&] { return inspection::aimAt(control).point.has_value(); }, control, seconds);
+  } catch (const Failure& failure) {
+    throw Failure(fmt::format("{}: it is {}", failure.what(), inspection::aimAt(control).problem));
+  }
+}
+
+void wait(Call call) { call.driver.runFor(call.arguments.seconds()); }
+
+void until(Call call) {
+  if (call.arguments.choice({"scene", "visible"}) == 0) {
+    const int index = call.arguments.integer();
+    call.answer["waited"] = decimal(untilScene(call.driver, index, patience(call.arguments)));
+  } else {
+    const std::string control = call.arguments.word();
+    call.answer["waited"] = decimal(untilVisible(call.driver, control, patience(call.arguments)));
+  }
+}
+
+bool isBetweenScenes() {
+  const int active = scenes::activeIndex();
+  return active <= sceneIndex::kSplash || active == sceneIndex::kLoading || scenes::isLoading();
+}
+
+void load(Call call) {
+  const int index = call.arguments.integer();
+  if (index != sceneIndex::kMenu && (index < sceneIndex::kDay || index > sceneIndex::kTrack)) {
+    throw Failure(fmt::format("the loading screen leads to no scene {}", index));
+  }
+  Driver& driver = call.driver;
+  driver.runUntil([] { return !isBetweenScenes(); }, "the scene before");
+  if (scenes::activeIndex() == sceneIndex::kMenu) driver.runFor(kMenuStartSeconds - Time::timeSinceSceneLoad());
+  LoadingScript::load(index);
+  untilScene(driver, sceneIndex::kLoading);
+  untilScene(driver, LoadingScript::target());
+}
+
+}  // namespace
+
+Commands flowCommands() { return {{"wait S", wait}, {"until scene|visible N|NAME [S]", until}, {"load N", load}}; }
+
+}  // namespace cc::playtest
