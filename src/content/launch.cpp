@@ -3,10 +3,7 @@
 #include "content/scenes/scene_list.h"
 #include "content/screens/service_screens.h"
 #include "core/car/car_settings.h"
-#include "core/layers.h"
-#include "core/level_table.h"
 #include "core/scene_index.h"
-#include "core/vantor_properties.h"
 #include "garage/car_table.h"
 #include "platform/ads/house_ads.h"
 #include "platform/audio/mixer.h"
@@ -24,9 +21,7 @@ namespace {
 void readTables() {
   carTable();
   trafficTable();
-  levelTable();
   serviceTable();
-  QJ_VantorProperties::Instance();
   WVB_Settings::Instance();
 }
 
@@ -46,7 +41,6 @@ void installSystems(const LaunchOptions& options) {
 void launchGame(const LaunchOptions& options) {
   installSystems(options);
   readTables();
-  layers::setUpCollisionMatrix();
   addServiceScreens();
   addScenes();
   if (options.showFps) newObject("Fps")->add<Fps1>();
