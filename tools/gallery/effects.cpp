@@ -23,7 +23,7 @@ struct Chase {
     addMesh({}, "Road", builder.build(), lit);
     builder.paint(rgb(0x1460E0)).roundedBox({0, -0.1f, 0}, {1.9f, 0.7f, 4.4f}, 0.2f);
     builder.paint(rgb(0x182438)).roundedBox({0, 0.35f, -0.3f}, {1.5f, 0.5f, 2}, 0.2f);
-    addMesh(car, "Body", builder.build(), lit);
+    addMesh(car, "Body", builder.build(), lit)->castsShadow = true;
     car->setPosition({0, 0.6f, 0});
     studio.camera()->background = rgb(0x66B8F4);
     studio.look({0, 2.2f, -6.9f}, {0, 1.1f, 5});

@@ -41,7 +41,7 @@ struct FrameValues {
   float padding = 0;
 };
 
-inline constexpr int kShadowMapSize = 1024;
+inline constexpr int kShadowMapSize = 2048;
 
 // One camera's picture as plain data, in drawing order.
 struct DrawList {

@@ -142,7 +142,7 @@ Ref<Object> fireWheel(Ref<Object> car) {
     makeFire(tongues);
     tongues.worldSpace = false;
     tongues.object()->setLocalPosition({0, 0, 0.6f});
-    tongues.rate = 260;
+    tongues.rate = 420;
     tongues.ringRadius = 1.75f;
     tongues.startSpeed = {-6, -2};
     tongues.spreadDegrees = 30;

@@ -79,7 +79,7 @@ void makeSparks(ParticleSystem& sparks) {
 
 void makeFire(ParticleSystem& fire) {
   fire.texture = puffTexture();
-  fire.cover = 0.7f;
+  fire.cover = 0.5f;
   fire.spin = {-200, 200};
   fire.startColors = {rgb(0xFFE070), rgb(0xFFA828), rgb(0xFF6010)};
   fire.endTint = {1, 0.2f, 0.05f, 0};

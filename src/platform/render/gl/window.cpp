@@ -1,6 +1,10 @@
 #include "platform/render/gl/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <vector>
 
 #include "platform/base/error.h"
 #include "platform/render/window_options.h"
@@ -20,6 +24,17 @@ void askForGles3() {
 
 // With no display SDL quietly falls back on a driver that shows nothing.
 bool showsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+// Graphics drivers keep tables for the life of the process, and lose them each time that they are unloaded.
+void keepLibrariesLoaded() {
+  std::vector<std::string> paths;
+  const auto note = [](dl_phdr_info* library, size_t, void* list) {
+    static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &paths);
+  for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 }  // namespace
 
@@ -44,6 +59,7 @@ Window::Window(const WindowOptions& options) {
   if (!options.offscreen) SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) fail("OpenGL ES 3 is not available");
+  keepLibrariesLoaded();
 }
 
 Window::~Window() { close(); }
