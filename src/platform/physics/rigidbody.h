@@ -35,6 +35,8 @@ class Rigidbody : public Component {
   vec3 centerOfMass{0};  // local
   vec3 inertia{0};       // about the local axes; zero: worked out from the colliders
 
+  float frozenYawDecay = 0;  // per second: while its yaw is frozen, the body turns back to face along z
+
   vec3 velocity{0};
   vec3 angularVelocity{0};  // radians per second
 
@@ -45,8 +47,22 @@ class Rigidbody : public Component {
   void addExplosionForce(float force, vec3 center, float radius, float upwardsModifier);
 
  private:
+  friend class Body;
+
+  // What the next step is to add.
+  struct Load {
+    vec3 force{0};
+    vec3 torque{0};
+    vec3 impulse{0};
+    vec3 angularImpulse{0};
+    vec3 angularAcceleration{0};
+    vec3 spinChange{0};
+  };
+
   void OnEnable() override;
   void OnDisable() override;
+
+  Load load_;
 };
 
 }  // namespace cc

@@ -15,6 +15,7 @@ class World {
   Scheduler scheduler{clock};
   uint64_t randomState;
   int objectCount = 0;
+  bool unloading = false;
   std::vector<std::unique_ptr<Object>> roots;
 
   Ref<Object> create(std::string name, Ref<Object> parent);

@@ -20,6 +20,7 @@ void World::destroyDoomed() {
 }
 
 void World::unload(Unload what) {
+  unloading = true;
   // A component may make objects on its way out, so go on until none is left.
   while (true) {
     std::vector<Ref<Object>> leaving;
@@ -29,6 +30,7 @@ void World::unload(Unload what) {
     if (leaving.empty()) return;
     destroyNow(leaving);
   }
+  unloading = false;
 }
 
 // All of them are disabled before any is deleted, so a component can still reach its neighbours as it goes.
