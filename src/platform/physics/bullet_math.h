@@ -8,6 +8,7 @@
 namespace cc {
 
 inline btVector3 toBullet(dvec3 v) { return {v.x, v.y, v.z}; }
+inline btVector3 toBullet(vec3 v) { return {v.x, v.y, v.z}; }
 inline btQuaternion toBullet(quat q) { return btQuaternion(q.x, q.y, q.z, q.w).normalized(); }
 inline dvec3 fromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline quat fromBullet(const btQuaternion& q) { return {float(q.w()), float(q.x()), float(q.y()), float(q.z())}; }

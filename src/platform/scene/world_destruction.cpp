@@ -27,7 +27,7 @@ void World::unload(Unload what) {
     for (const auto& root : roots) {
       if (what == Unload::Everything || !root->survivesLoads_) leaving.push_back(root.get());
     }
-    if (leaving.empty()) return;
+    if (leaving.empty()) break;
     destroyNow(leaving);
   }
   unloading = false;
