@@ -13,6 +13,7 @@ namespace cc {
 namespace {
 
 const ivec2 kSmallestWindow{480, 270};
+constexpr const char* kNoDisplay = "no display: start the game from a desktop (see DISPLAY or WAYLAND_DISPLAY)";
 
 void askForGles3() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -20,6 +21,11 @@ void askForGles3() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+// Asked first, as the window systems' libraries print complaints of their own when SDL tries them.
+bool lacksDesktop() {
+  return std::string_view(SDL_GetPlatform()) == "Linux" && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY");
 }
 
 // With no display SDL quietly falls back on a driver that shows nothing.
@@ -44,10 +50,12 @@ Window::Window(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+  if (!driverChosen && lacksDesktop()) throw FatalError(kNoDisplay);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalError(fmt::format("no display: {}", SDL_GetError()));
-  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && showsNothing(SDL_GetCurrentVideoDriver())) {
+  if (!driverChosen && showsNothing(SDL_GetCurrentVideoDriver())) {
     close();
-    throw FatalError("no display: start the game from a desktop, where DISPLAY or WAYLAND_DISPLAY is set");
+    throw FatalError(kNoDisplay);
   }
 
   askForGles3();
