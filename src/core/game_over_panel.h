@@ -13,6 +13,7 @@ class Text;
 class QJ_GameOverPanel : public Component {
  public:
   static constexpr int kRevivePrice = 5;  // silver coins
+  static constexpr float kLettersSeconds = 0.48f;  // the banner takes this long to land
   static constexpr float kOfferSeconds = 1.15f;
 
   static inline Ref<QJ_GameOverPanel> instance;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/render/texture.h"
 #include "platform/scene/event.h"
 #include "platform/scene/statics.h"
 

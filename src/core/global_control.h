@@ -20,6 +20,8 @@ class QJ_GlobalControl : public Component {
   bool isUpgradeCar = false;  // the menu is to open on an upgrade
   int carUpgradeNo = 0;
 
+  QJ_GlobalControl();
+
  private:
   void Awake() override;
 

@@ -8,7 +8,8 @@ class MotionBlur;
 class WVB_CarControllerV3;
 class WVB_UIController;
 
-// Turns the on-screen buttons and the tilt into the player car's inputs, and shows the NOS gauge.
+// Turns the on-screen buttons and the tilt into the player car's inputs, and shows the NOS gauge. It stays
+// active while the buttons are hidden, so that it misses no event.
 class WVB_MobileButtons : public Component {
  public:
   // A part of the gauge that changes while the NOS is golden.
@@ -40,6 +41,9 @@ class WVB_MobileButtons : public Component {
   std::vector<Ref<WVB_CarControllerV3>> carControllers;  // every car of the scene
   Ref<WVB_CarControllerV3> Playercar;
 
+  // Writes the inputs before those who overrule them.
+  int order() const override { return kEarly; }
+
   void ChangeController(int index);
 
  private:
@@ -58,7 +62,7 @@ class WVB_MobileButtons : public Component {
   void showNosEffects(const WVB_CarControllerV3& car);
   void OnFireBoostPicked();
   void OnFireBoostOff();
-  void enterPit();
+  void enterPit() { insidePitlane = true; }
   void leavePit() { insidePitlane = false; }
 
   float gasInput = 0;

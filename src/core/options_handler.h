@@ -12,6 +12,8 @@ class Text;
 // The run's interface flow: the start, the pause menu, and the small panels that come and go.
 class QJ_OptionsHandler : public Component {
  public:
+  static constexpr float kToastRestX = 233.25f;
+
   static inline Ref<QJ_OptionsHandler> instance;
 
   static inline Event<> onPressGameStartButton;
@@ -64,6 +66,7 @@ class QJ_OptionsHandler : public Component {
   void OnQuitYes();
   void ChangeCamera();
   void camerachange();
+  bool inHoodView() const { return cameraSwitchCounter == 1; }
   void leaveHoodView();
   void ResetTimeScale();
   void GamesLink(const std::string& link);
@@ -72,6 +75,7 @@ class QJ_OptionsHandler : public Component {
   // options_pause.cpp
   bool canPause() const;
   void ResumeGame();
+  void endSlowMotion();
   void OptionsMenu(bool open);
 
   // options_panels.cpp

@@ -91,6 +91,8 @@ class QJ_PlayerHandler : public Component {
   QJ_PlayerHandler();
 
   bool gameStarted() const;
+  // Also in the moments between a mode ending the run and the game over.
+  bool runEnded() const { return gameOver || isInvoking("delayfail"); }
   // Ends the run without a crash.
   void OnGameOver(float delayTime = 0);
   void CheckPoliceChild();
@@ -110,6 +112,7 @@ class QJ_PlayerHandler : public Component {
   void Update() override;
   void countTravel();
   void keepMoving();
+  void pushOff();
   void showMeshes(bool shown);
   void stepShake();
   void startShake(float seconds);
@@ -138,6 +141,7 @@ class QJ_PlayerHandler : public Component {
   void crash();
   void freezeCrashed();
   void OnCrashed();
+  void endCutScene();
   void OnRevive();
   void OnCancelRevive();
   void delayfail();
@@ -147,6 +151,9 @@ class QJ_PlayerHandler : public Component {
   void OnTriggerStay(Ref<Collider> other) override;
   void OnTriggerExit(Ref<Collider> other) override;
   bool collect(Ref<Object> met);
+  void pickSeasonItem(Ref<Object> met);
+  void pickNos(Ref<Object> met);
+  void pickGoldenNos(Ref<Object> met);
   void pickFireBoost(Ref<Object> met);
   void pickGhost(Ref<Object> met);
   void pickShield(Ref<Object> met);

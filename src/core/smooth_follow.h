@@ -11,10 +11,10 @@ class WVB_CarControllerV3;
 // The main camera of the highway scenes.
 class SmoothFollow : public Component {
  public:
-  static constexpr int kFixedHighView = 2;
+  enum View { kRaisedView, kChaseView, kFixedHighView };
 
   static inline Ref<SmoothFollow> instance;
-  static inline Static<int> firstCam{1};  // the view: 0 and 1 follow the car
+  static inline Static<int> firstCam{kChaseView};
   static inline Static<bool> gameStart{false};
   static inline Static<bool> gameOver{false};
   static inline Static<bool> HeliCutScene{false};  // starts the helicopter's introduction once
@@ -40,12 +40,12 @@ class SmoothFollow : public Component {
   // After whatever moves the car or its camera point.
   int order() const override { return kLate; }
 
+  bool introducingHelicopter() const { return introducing; }
   void ShowDangerPanel() { ShowDangerMessage.raise(); }
 
  private:
   void Awake() override;
   void OnEnable() override;
-  void Start() override;
   void Update() override;
   void LateUpdate() override;
 
@@ -63,6 +63,7 @@ class SmoothFollow : public Component {
   Ref<WVB_CarControllerV3> Prcc;
   bool ChckPoint = false;
   bool dragrace = false;
+  bool introducing = false;
   vec3 OldPosition{0};
   vec3 OldRotation{0};
 };

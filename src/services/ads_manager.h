@@ -18,6 +18,10 @@ class AdsManager : public Component {
   // Empty when no scene holds one.
   static Ref<AdsManager> Instance();
 
+  static void setGamePaused(bool paused) {
+    if (const Ref<AdsManager> manager = Instance()) manager->gamePaused = paused;
+  }
+
   // There is a manager, and it holds a loaded ad.
   static bool isAdReady();
   // Shows the ad for one button. Exactly one handler runs, once, unless `owner` is gone by then: `reward` when the ad

@@ -1,0 +1,129 @@
+#include "content/scenes/run_scene.h"
+
+#include "content/kit/ui.h"
+#include "content/models/balloon_model.h"
+#include "content/models/car_model.h"
+#include "content/models/world.h"
+#include "content/prefabs/player_car.h"
+#include "content/prefabs/road_colliders.h"
+#include "content/scenes/run_parts.h"
+#include "core/game_over_panel.h"
+#include "core/game_play_handler.h"
+#include "core/general.h"
+#include "core/layers.h"
+#include "core/options_handler.h"
+#include "core/saved_keys.h"
+#include "garage/car_table.h"
+#include "world/balloon.h"
+
+namespace cc {
+namespace {
+
+using DayOrNight = QJ_GamePlayHandler::DayOrNight;
+
+struct Setting {
+  const char* name;
+  WorldKind world;
+  DayOrNight light;
+};
+
+constexpr Setting kSettings[] = {
+    {"Day", WorldKind::Coast, DayOrNight::Day},         {"Countryside", WorldKind::Countryside, DayOrNight::Day},
+    {"Night", WorldKind::NightCity, DayOrNight::Night}, {"Snow", WorldKind::Snow, DayOrNight::Snowy},
+    {"Track", WorldKind::RaceTrack, DayOrNight::Day},
+};
+
+const vec3 kSpawnPoint{0, kCarRestHeight, 100};
+constexpr int kPoliceChaseSpeed = 250;
+
+const Setting& settingOf(int buildIndex) { return at(kSettings, buildIndex - RunScene::kFirstWorldIndex); }
+
+Ref<Object> buildBalloon() {
+  const Ref<Object> balloon = buildBalloonModel();
+  balloon->setLocalPosition({0, 2, 0});
+  balloon->add<BalloonDestroyer>();
+  return balloon;
+}
+
+void addWorld(RunScene& scene) {
+  layers::setUpCollisionMatrix();
+  buildWorld(settingOf(scene.buildIndex).world, scene.twoWay ? Markings::TwoWay : Markings::OneWay);
+  buildRoadColliders();
+}
+
+void addLayers(RunScene& scene) {
+  const Ui ui("RunCanvas");
+  scene.canvas = ui;
+  scene.hud = ui.group("Hud");
+  scene.stats = Widget(scene.hud).group("Stats");
+  scene.controls = ui.group("Controls");
+  scene.overlays = ui.group("Overlays");
+  scene.menus = ui.group("Menus");
+}
+
+void addHandlers(RunScene& scene) {
+  const Ref<Object> root = newObject("Run");
+  scene.handler = root->add<QJ_GamePlayHandler>();
+  QJ_GamePlayHandler& handler = *scene.handler;
+  for (int car = 0; car < kGarageCars; ++car) {
+    handler.playerCars.push_back([car] { return buildPlayerCar(car, CarRole::Player); });
+    handler.DragplayerCars.push_back([car] { return buildPlayerCar(car, CarRole::DragPlayer); });
+  }
+  handler.spawnLocation = root->addChild("SpawnLocation", kSpawnPoint);
+  handler.DragspawnLocation = root->addChild("DragSpawnLocation", kSpawnPoint);
+  handler.gameplayCanvas = scene.canvas->get<Canvas>();
+  handler.dayOrNight = settingOf(scene.buildIndex).light;
+  if (scene.mode != GameMode::Drag) handler.ballonPrefab = buildBalloon;
+
+  scene.general = root->add<General>();
+  scene.general->maxPoliceChaseSpeed = kPoliceChaseSpeed;
+  scene.options = root->add<QJ_OptionsHandler>();
+  scene.options->Mobilebuttons = scene.controls;
+  scene.options->QJstats = scene.hud;
+  scene.gameOver = root->add<QJ_GameOverPanel>();
+  scene.gameOver->offUI = {scene.hud, scene.controls, scene.overlays};
+}
+
+void addInterface(RunScene& scene) {
+  addHud(scene);
+  addTachometer(scene);
+  addDrivingControls(scene);
+  addCountdown(scene);
+  addPickUpPanels(scene);
+  addGoalToast(scene);
+  addFireWheelPanel(scene);
+  addHelicopterWarnings(scene);
+  addCrashBanner(scene);
+  addReviveOffer(scene);
+  addPauseMenu(scene);
+  addNextLevelPanel(scene);
+}
+
+LoadJobs prepareRun(int buildIndex) {
+  LoadJobs jobs = worldJobs(settingOf(buildIndex).world);
+  jobs += carModelJobs(carTable().cars[selectedCarIndex()].body, CarDetail::Race);
+  return jobs;
+}
+
+void buildRun(int buildIndex) {
+  RunScene scene{.buildIndex = buildIndex,
+                 .mode = savedGameMode(),
+                 .twoWay = saved::SelectedModeIndex.get() == 1,
+                 .night = settingOf(buildIndex).light == DayOrNight::Night};
+  addWorld(scene);
+  addLayers(scene);
+  addHandlers(scene);
+  addFollowCamera(scene);
+  addInterface(scene);
+}
+
+}  // namespace
+
+SceneDefinition runScene(int buildIndex) {
+  return {.buildIndex = buildIndex,
+          .name = settingOf(buildIndex).name,
+          .prepare = [buildIndex] { return prepareRun(buildIndex); },
+          .build = [buildIndex] { buildRun(buildIndex); }};
+}
+
+}  // namespace cc

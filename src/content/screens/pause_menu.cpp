@@ -1,0 +1,74 @@
+#include "content/kit/ui.h"
+#include "content/scenes/run_parts.h"
+#include "content/screens/driving_options.h"
+#include "core/game_play_handler.h"
+#include "core/options_handler.h"
+
+namespace cc {
+namespace {
+
+using namespace theme;
+using Options = QJ_OptionsHandler;
+
+constexpr float kButtonsX = -380;
+const vec2 kRowButton{340, 68};
+const vec2 kSideSize{700, 540};
+constexpr int kAboveTheResults = 10;
+
+Widget addButtons(Widget page, Ref<Options> options) {
+  const Widget buttons = page.group("PauseButtons");
+  const Widget column = buttons.column(16).at(kButtonsX, -50);
+  column.mainButton("pause.resume", "RESUME").size({340, 92}).withIcon(icon::kPlay).key(Key::P).key(Key::Back).onClick(options, &Options::ResumeGame);
+  column.button("pause.restart", "RESTART").size(kRowButton).withIcon(icon::kRestart).onClick(options, &Options::RestartGame);
+  column.button("pause.options", "OPTIONS").size(kRowButton).withIcon(icon::kSettings).onClick(options, &Options::OptionsMenu, true);
+  column.button("pause.menu", "MAIN MENU").size(kRowButton).withIcon(icon::kHome).onClick(options, &Options::MainMenu);
+  return buttons;
+}
+
+Widget addOptionRow(Widget dialog, float y, char32_t glyph, std::string title) {
+  const Widget row = dialog.group(title, {620, 64}).at(0, y);
+  row.icon(glyph, 36).color(kCyan).at(anchor::kLeft);
+  row.heading(std::move(title), 26).at(anchor::kLeft, {52, 0});
+  return row;
+}
+
+Ref<Object> addOptions(Widget page, Ref<Options> options) {
+  const Dialog dialog = Ui(page).dialog("PauseOptions", "OPTIONS", {740, 400});
+  addSteeringOptions(addOptionRow(dialog.body, 58, icon::kSteering, "STEERING"), "pause").at(anchor::kRight);
+  addThrottleOptions(addOptionRow(dialog.body, -26, icon::kGauge, "THROTTLE"), "pause").at(anchor::kRight);
+  dialog.button("pause.back", "DONE", Style::Primary).key(Key::Back).onClick(options, &Options::OptionsMenu, false);
+  return dialog;
+}
+
+}  // namespace
+
+void addPauseMenu(RunScene& scene) {
+  const Screen page = Ui(Widget(scene.menus)).page("PauseMenu");
+  page.body.heading("PAUSED", 80).at(kButtonsX, 205);
+  page.body.image(sprites::slant(), {300, 6}).color(kCyan).at(kButtonsX, 155);
+
+  const Widget side = page.body.group("PauseSide", kSideSize).at(230, 0);
+  side.image(sprites::logo(), {500, 200});
+  scene.pauseGoals = side.group("PauseGoals");
+
+  Options& options = *scene.options;
+  options.pausedMenu = page;
+  options.pausedGoalsButton = scene.pauseGoals;
+  options.pausedButtons = addButtons(page.body, scene.options);
+  options.optionsMenu = addOptions(page.body, scene.options);
+}
+
+void addNextLevelPanel(RunScene& scene) {
+  const Screen page = Ui("NextLevelCanvas", kAboveTheResults).page("NextLevel");
+  QJ_GamePlayHandler& handler = *scene.handler;
+  handler.NextLevelDes = page;
+  page.body.shine(620, kCyan).at(0, 110).opacity(0.35f);
+  page.body.label("UP NEXT", 26).color(kCyan).at(0, 200);
+  handler.levelLabel = page.body.heading("", 100).named("next.level").shadow().at(0, 120);
+  handler.titleLabel = page.body.heading("", kTitleText).named("next.title").color(kGold).at(0, 24).width(900);
+  const Widget card = page.body.card({820, 150}, kCyan).at(0, -120);
+  card.image(sprites::token(icon::kTarget, kBlue), 96).at(anchor::kLeft, {30, 0});
+  handler.descriptionLabel = card.label("", 28).named("next.objective").wrap({630, 120}).at(anchor::kLeft, {152, 0});
+}
+
+}  // namespace cc
