@@ -23,7 +23,7 @@ void addStreaks(Widget panels, WVB_UIDashboardDisplay& hud) {
 
   const Widget wrongWay = panels.image(sprites::plate(Style::Danger), {210, 38}).named("WrongWay").at(kTopLeft, {186, kSecondRow});
   wrongWay.caption("WRONG WAY", kWhite).at(kLeft, {18, 0});
-  hud.oppositeDirection = wrongWay.number("0.0", 24).named("hud.wrongway").at(kRight, {-18, 0}).width(62);
+  hud.oppositeDirection = wrongWay.number("0.0", 24).named("hud.wrongway").at(anchor::kRight, {-18, 0}).width(62);
 
   const Widget fast = panels.image(sprites::plate(Style::Cyan), {118, 58}).named("HighSpeed").at(kTopRight, {-6, -82});
   fast.caption("HIGH SPEED", kInk).at(2, 15).width(100);
@@ -38,14 +38,14 @@ void addScore(Widget panels, WVB_UIDashboardDisplay& hud) {
 
   const Widget distance = panels.panel({172, 38}).named("Distance").at(kTopLeft, {14, kSecondRow});
   distance.icon(icon::kRoad, 22).color(kCyan).at(kLeft, {14, 0});
-  hud.distance = distance.number("0.00", 25).named("hud.distance").at(kRight, {-48, 0}).width(82);
-  distance.caption("KM", kMuted).at(kRight, {-16, -2});
+  hud.distance = distance.number("0.00", 25).named("hud.distance").at(anchor::kRight, {-48, 0}).width(82);
+  distance.caption("KM", kMuted).at(anchor::kRight, {-16, -2});
 }
 
 void addLives(Widget panels, WVB_UIDashboardDisplay& hud) {
   const Widget lives = panels.panel({280, 40}).named("Lives").at(kTop, {0, -kEdge});
   lives.icon(icon::kHeart, 28).color(kDanger).at(kLeft, {16, 0});
-  hud.chances = lives.bar({208, 18}, rgb(0xF0284E), rgb(0xFF6A88), QJ_PlayerHandler::kFullLives).at(kRight, {-18, 0});
+  hud.chances = lives.bar({208, 18}, rgb(0xF0284E), rgb(0xFF6A88), QJ_PlayerHandler::kFullLives).at(anchor::kRight, {-18, 0});
 }
 
 void addCloseCalls(Widget panels, WVB_UIDashboardDisplay& hud) {
@@ -63,7 +63,7 @@ void addCoins(Widget panels, RunScene& scene) {
   const auto counter = [panels](std::string name, const Sprite& coin, float right) {
     const Widget panel = panels.panel({122, 42}).at(kTopRight, {right, -23});
     panel.image(coin, 32).at(kLeft, {10, 0});
-    return panel.number("0", 26).named(std::move(name)).at(kRight, {-16, 0}).width(60);
+    return panel.number("0", 26).named(std::move(name)).at(anchor::kRight, {-16, 0}).width(60);
   };
   scene.goldCoins = counter("hud.gold", sprites::goldCoin(), -274);
   scene.silverCoins = counter("hud.silver", sprites::silverCoin(), -150);

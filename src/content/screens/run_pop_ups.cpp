@@ -104,7 +104,7 @@ void addFireWheelPanel(RunScene& scene) {
   panel.image(sprites::token(icon::kFlame, kOrange), 76).at(-256, 0).pulsing();
   panel.heading("FIRE WHEEL!").color(kGold).at(kLeft, {104, 17});
   panel.label("Ram the traffic while it burns").at(kLeft, {100, -22});
-  panel.button("firewheel.ok", "GOT IT", Style::Primary).size({150, 56}).at(kRight, {-24, 0}).onClick(scene.options, &QJ_OptionsHandler::CompleteCutScene);
+  panel.button("firewheel.ok", "GOT IT", Style::Primary).size({150, 56}).at(anchor::kRight, {-24, 0}).onClick(scene.options, &QJ_OptionsHandler::CompleteCutScene);
 
   // Both thumbs are busy driving, so it also goes by itself.
   const auto timer = panel->add<Animator>();
@@ -129,7 +129,7 @@ void addHelicopterWarnings(RunScene& scene) {
   panel.label("The police have closed a lane. Drive into it and their helicopter will hunt you: keep out of its circle.")
       .wrap({500, 84})
       .at(kLeft, {150, -24});
-  panel.button("danger.next", "NEXT", Style::Primary).at(kRight, {-44, 0}).onClick(scene.options, &QJ_OptionsHandler::OnPressNextPitButton);
+  panel.button("danger.next", "NEXT", Style::Primary).at(anchor::kRight, {-44, 0}).onClick(scene.options, &QJ_OptionsHandler::OnPressNextPitButton);
 }
 
 }  // namespace cc
