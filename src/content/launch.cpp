@@ -3,7 +3,9 @@
 #include "content/scenes/scene_list.h"
 #include "content/screens/service_screens.h"
 #include "core/car/car_settings.h"
+#include "core/level_table.h"
 #include "core/scene_index.h"
+#include "core/vantor_properties.h"
 #include "garage/car_table.h"
 #include "platform/ads/house_ads.h"
 #include "platform/audio/mixer.h"
@@ -22,6 +24,8 @@ void readTables() {
   carTable();
   trafficTable();
   serviceTable();
+  levelTable();
+  QJ_VantorProperties::Instance();
   WVB_Settings::Instance();
 }
 

@@ -1,5 +1,6 @@
 #include "core/device_tier.h"
 
+#include "core/saved_keys.h"
 #include "core/vram_get.h"
 #include "platform/device/device.h"
 #include "platform/render/screen.h"
@@ -18,6 +19,8 @@ constexpr ReducedTier kLowEnd{27, 50, 50, 0.032f};
 constexpr ReducedTier kSmall{27, 70, 74, 0.027f};
 constexpr ReducedTier kMedium{33, 76, 78, 0.024f};
 constexpr int kHighFramesPerSecond = 40;
+constexpr float kHighPhysicsStep = 0.02f;
+constexpr float kFinestStep = 0.01f;
 
 constexpr int kMediumFromMb = 1600;
 constexpr int kHighFromMb = 3072;
@@ -32,22 +35,30 @@ void apply(const ReducedTier& tier) {
   Time::setFixedStep(tier.physicsStep);
 }
 
+// Null on the top tier.
+const ReducedTier* reducedTier() {
+  const int memoryMb = device::systemMemoryMb();
+  if (VRamGet::LowEndDevice) return &kLowEnd;
+  if (memoryMb < kMediumFromMb) return &kSmall;
+  return memoryMb < kHighFromMb ? &kMedium : nullptr;
+}
+
 }  // namespace
 
 void applyDeviceTier() {
-  const int memoryMb = device::systemMemoryMb();
   screen::setVerticalSync(false);
-  if (memoryMb < kMediumFromMb) screen::holdLandscape();
-
-  if (VRamGet::LowEndDevice) {
-    apply(kLowEnd);
-  } else if (memoryMb < kMediumFromMb) {
-    apply(kSmall);
-  } else if (memoryMb < kHighFromMb) {
-    apply(kMedium);
+  if (device::systemMemoryMb() < kMediumFromMb) screen::holdLandscape();
+  if (const ReducedTier* tier = reducedTier()) {
+    apply(*tier);
   } else {
     Time::setTargetFrameRate(kHighFramesPerSecond);
   }
+}
+
+float defaultPhysicsStep() {
+  const float step = saved::DefaultFixedUpdate.get();
+  if (step >= kFinestStep && step <= kLowEnd.physicsStep) return step;
+  return reducedTier() ? reducedTier()->physicsStep : kHighPhysicsStep;
 }
 
 }  // namespace cc

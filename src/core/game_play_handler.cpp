@@ -2,6 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "core/car/car_controller.h"
+#include "core/device_tier.h"
 #include "core/game_mode.h"
 #include "core/level_table.h"
 #include "core/loading_script.h"

@@ -76,7 +76,4 @@ class QJ_GamePlayHandler : public Component {
   void announceNextLevel();
 };
 
-// The physics step of this device, to which every run starts and every slow motion returns.
-float defaultPhysicsStep();
-
 }  // namespace cc

@@ -1,7 +1,7 @@
 // What the player's car drives through: pick-ups, the helicopter's traps, and traffic during a fire boost.
 
 #include "core/car/car_controller.h"
-#include "core/game_play_handler.h"
+#include "core/device_tier.h"
 #include "core/options_handler.h"
 #include "core/player_handler.h"
 #include "core/saved_keys.h"

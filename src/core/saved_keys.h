@@ -20,36 +20,37 @@ struct Numbered {
 
 // Start-up and settings.
 inline constexpr Int SessionCount{"SessionCount"};  // launches so far
-inline constexpr Int FirstTime{"FirstTime"};  // the welcome panel has been saved
-inline constexpr Int Tutorial{"Tutorial"};  // 1 would start the driving tutorial
+inline constexpr Int FirstTime{"FirstTime"};        // the welcome panel has been saved
+inline constexpr Int Tutorial{"Tutorial"};          // 1 would start the driving tutorial
 inline constexpr Int GarageCarSelect_Tutorial{"GarageCarSelect_Tutorial"};
-inline constexpr Int ControllerType{"ControllerType"};  // 0 tilt, 1 buttons
-inline constexpr Int AccType{"AccType"};  // 0 automatic throttle, otherwise the gas pedal
+inline constexpr Int ControllerType{"ControllerType"};            // 0 tilt, 1 buttons
+inline constexpr Int AccType{"AccType"};                          // 0 automatic throttle, otherwise the gas pedal
 inline constexpr Float DefaultFixedUpdate{"DefaultFixedUpdate"};  // the device tier's physics step
 inline constexpr Float VOLUME{"VOLUME"};
 inline constexpr Float MusicVolume{"MusicVolume"};
-inline constexpr Int QUALITY{"QUALITY"};  // 0 low, 1 medium, 2 high
+inline constexpr Int QUALITY{"QUALITY"};        // 0 low, 1 medium, 2 high
 inline constexpr Int Difficulty{"Difficulty"};  // 0 low, 1 medium, 2 hard
 
 // The next run.
-inline constexpr Int GameMode{"GameMode"};  // read it through savedGameMode()
+inline constexpr Int GameMode{"GameMode"};                    // read it through savedGameMode()
 inline constexpr Int SelectedModeIndex{"SelectedModeIndex"};  // 0 one-way, 1 two-way
 inline constexpr Int SelectedEnv{"SelectedEnv"};
-inline constexpr Int SELECTEDCAR{"SELECTEDCAR"};  // garage index
+inline constexpr Int SELECTEDCAR{"SELECTEDCAR"};    // garage index
 inline constexpr Int CurrentLevel{"CurrentLevel"};  // the loading screen's last target, or the challenge just won
 inline constexpr Int analysismode{"analysismode"};
 
 // Runs and their pick-ups.
-inline constexpr Int ReviveCount{"ReviveCount"};  // offers made in this launch
-inline constexpr Int HeliCutScene{"HeliCutScene"};  // the helicopter's intro has been passed
-inline constexpr Int FireBoost{"FireBoost"};  // the fire wheel has been met
+inline constexpr Int ReviveCount{"ReviveCount"};          // offers made in this launch
+inline constexpr Int HeliCutScene{"HeliCutScene"};        // the helicopter's intro has been passed
+inline constexpr Int FireBoost{"FireBoost"};              // the fire wheel has been met
 inline constexpr Int FirstTimrPickUp{"FirstTimrPickUp"};  // the first run's pick-up sequence is over
-inline constexpr Int GhostEffect{"GhostEffect"};  // the ghost has been shown
-inline constexpr Int ShieldEffect{"ShieldEffect"};  // the shield has been shown
+inline constexpr Int GhostEffect{"GhostEffect"};          // the ghost has been shown
+inline constexpr Int ShieldEffect{"ShieldEffect"};        // the shield has been shown
 inline constexpr Int EndlessSession{"EndlessSession"};
 inline constexpr Int PickUpsOrder{"PickUpsOrder"};  // the next special pick-up of the rotation
 inline constexpr Int SeasonHunt{"SeasonHunt"};
 inline constexpr Int WordNo{"WordNo"};
+inline constexpr Int last{"last"};                   // 1 while one letter of the word is left
 inline constexpr String CurrentWord{"CurrentWord"};  // the letters still to collect
 inline constexpr Int CardAvailable{"CardAvailable"};
 inline constexpr Int GoldCoins{"GoldCoins"};  // picked over all runs
@@ -63,25 +64,25 @@ inline constexpr Int crashScene{"crashScene"};
 inline constexpr Int fuelNumber{"fuelNumber"};
 inline constexpr Int crashNumber{"crashNumber"};
 inline constexpr Int DataChallenegeLevel{"DataChallenegeLevel"};
-inline constexpr Int AWARDSCOMPLETED{"AWARDSCOMPLETED"};  // challenges won at least once
-inline constexpr Numbered Challenge{"Challenge{}"};  // won
-inline constexpr Numbered fuellevel{"fuellevel{}"};  // won
-inline constexpr Numbered crashlevel{"crashlevel{}"};  // won
+inline constexpr Int AWARDSCOMPLETED{"AWARDSCOMPLETED"};   // challenges won at least once
+inline constexpr Numbered Challenge{"Challenge{}"};        // won
+inline constexpr Numbered fuellevel{"fuellevel{}"};        // won
+inline constexpr Numbered crashlevel{"crashlevel{}"};      // won
 inline constexpr Numbered playerdeaths{"playerdeaths{}"};  // failures
 
 // Drag races.
 inline constexpr Int RaceSelected{"RaceSelected"};  // the career level to race
-inline constexpr Int DragCat{"DragCat"};  // 0 career, 1 beginner, 2 expert, 3 pro
+inline constexpr Int DragCat{"DragCat"};            // 0 career, 1 beginner, 2 expert, 3 pro
 inline constexpr Int DataDragLevel{"DataDragLevel"};
 inline constexpr Int beginer{"beginer"};  // the level reached in each category
 inline constexpr Int expert{"expert"};
 inline constexpr Int pro{"pro"};
-inline constexpr Int RACESCOMPLETED{"RACESCOMPLETED"};  // the last career level won
+inline constexpr Int RACESCOMPLETED{"RACESCOMPLETED"};      // the last career level won
 inline constexpr Int RegulationUnlock{"RegulationUnlock"};  // categories open, 0..3
 inline constexpr Moment beginerunlocktime{"beginerunlocktime"};
 inline constexpr Moment ExpertUnlockTime{"ExpertUnlockTime"};
-inline constexpr Int dumy{"dumy"};  // opens the expert category at 2
-inline constexpr Int tut{"tut"};  // the tutorial race is over
+inline constexpr Int dumy{"dumy"};      // opens the expert category at 2
+inline constexpr Int tut{"tut"};        // the tutorial race is over
 inline constexpr Int nostut{"nostut"};  // the NOS hint: 1 to show, 2 done
 inline constexpr Int PerfectShifts{"PerfectShifts"};
 inline constexpr Numbered RaceWin{"Race{}Win"};
@@ -89,7 +90,7 @@ inline constexpr Numbered RaceTotal{"Race{}Total"};
 
 // The player.
 inline constexpr String PLAYERNAME{"PLAYERNAME"};
-inline constexpr Int Currency{"Currency"};  // gold coins
+inline constexpr Int Currency{"Currency"};        // gold coins
 inline constexpr Int AWARDPOINTS{"AWARDPOINTS"};  // silver coins
 inline constexpr Int XP{"XP"};
 inline constexpr Int PLAYERLEVEL{"PLAYERLEVEL"};
@@ -97,13 +98,13 @@ inline constexpr Int TotalScore{"TotalScore"};
 inline constexpr Int TEMPSCORE{"TEMPSCORE"};  // half of the last run's score
 inline constexpr Int DoubleCoin{"DoubleCoin"};
 inline constexpr Int DoubleCheck{"DoubleCheck"};
-inline constexpr Int DontAskAgain{"DontAskAgain"};  // the rating prompt
-inline constexpr Int Upgrades{"Upgrades"};  // bought over all time
+inline constexpr Int DontAskAgain{"DontAskAgain"};                  // the rating prompt
+inline constexpr Int Upgrades{"Upgrades"};                          // bought over all time
 inline constexpr Int NewUnlockedGarageCar{"NewUnlockedGarageCar"};  // -1: none to announce
-inline constexpr Int NotificationCounter{"NotificationCounter"};  // the highest affordable car announced
-inline constexpr Numbered ENV{"ENV{}"};  // owned; from 1
-inline constexpr Numbered Awards{"Awards{}"};  // claimed
-inline constexpr Numbered RacesRewards{"RacesRewards{}"};  // claimed
+inline constexpr Int NotificationCounter{"NotificationCounter"};    // the highest affordable car announced
+inline constexpr Numbered ENV{"ENV{}"};                             // owned; from 1
+inline constexpr Numbered Awards{"Awards{}"};                       // claimed
+inline constexpr Numbered RacesRewards{"RacesRewards{}"};           // claimed
 
 // The daily reward calendar.
 inline constexpr Moment DailyBonus{"DailyBonus"};  // the last claim
@@ -115,9 +116,9 @@ inline constexpr Int DailyAwardFreeLives{"DailyAwardFreeLives"};
 inline constexpr Int DailyAwardDoubleScore{"DailyAwardDoubleScore"};
 
 // Daily goals.
-inline constexpr Int currentdate{"currentdate"};  // the goal day, 1..7
-inline constexpr Int DailyGoalDay{"DailyGoalDay"};  // its day of the month
-inline constexpr String DailyGoal{"DailyGoal"};  // one character for the state of each goal
+inline constexpr Int currentdate{"currentdate"};                  // the goal day, 1..7
+inline constexpr Int DailyGoalDay{"DailyGoalDay"};                // its day of the month
+inline constexpr String DailyGoal{"DailyGoal"};                   // one character for the state of each goal
 inline constexpr Int DailyGoalContinuity{"DailyGoalContinuity"};  // booster boxes claimed in a row
 inline constexpr Int BoosterBoxClaimed{"BoosterBoxClaimed"};
 inline constexpr Moment DailyGoalsDateTime{"DailyGoalsDateTime"};

@@ -1,8 +1,28 @@
+#include "core/car/car_controller.h"
+#include "core/player_handler.h"
 #include "platform/scene/scenes.h"
 #include "playtest/commands.h"
 
 namespace cc::playtest {
 namespace {
+
+Json playerState(const QJ_PlayerHandler& player) {
+  const WVB_CarControllerV3& car = *player.carController;
+  const vec3 position = player.object()->position();
+  return {{"x", decimal(position.x)},
+          {"y", decimal(position.y)},
+          {"z", decimal(position.z)},
+          {"speed", decimal(car.speed)},
+          {"maxSpeed", decimal(car.maxspeed)},
+          {"gear", car.currentGear + 1},
+          {"rpm", decimal(car.engineRPM)},
+          {"nos", decimal(car.NoS)},
+          {"lives", player.livesCount},
+          {"score", decimal(player.score)},
+          {"distance", decimal(player.distance)},
+          {"nearMisses", player.nearMisses},
+          {"canControl", car.canControl}};
+}
 
 void state(Call call) {
   Json& answer = call.answer;
@@ -14,6 +34,7 @@ void state(Call call) {
   answer["objects"] = engine().objectCount();
   answer["clock"] = Date::toText(Date::now());
   answer["quit"] = engine().quitRequested();
+  if (QJ_PlayerHandler::instance) answer["player"] = playerState(*QJ_PlayerHandler::instance);
 }
 
 }  // namespace

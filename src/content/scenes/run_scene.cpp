@@ -14,6 +14,7 @@
 #include "core/options_handler.h"
 #include "core/saved_keys.h"
 #include "garage/car_table.h"
+#include "services/endless_analytics.h"
 #include "world/balloon.h"
 
 namespace cc {
@@ -75,6 +76,7 @@ void addHandlers(RunScene& scene) {
   handler.dayOrNight = settingOf(scene.buildIndex).light;
   if (scene.mode != GameMode::Drag) handler.ballonPrefab = buildBalloon;
 
+  root->add<Mode_Endless>();
   scene.general = root->add<General>();
   scene.general->maxPoliceChaseSpeed = kPoliceChaseSpeed;
   scene.options = root->add<QJ_OptionsHandler>();
