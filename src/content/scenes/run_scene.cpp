@@ -46,12 +46,6 @@ Ref<Object> buildBalloon() {
   return balloon;
 }
 
-void addWorld(RunScene& scene) {
-  layers::setUpCollisionMatrix();
-  buildWorld(settingOf(scene.buildIndex).world, scene.twoWay ? Markings::TwoWay : Markings::OneWay);
-  buildRoadColliders();
-}
-
 void addLayers(RunScene& scene) {
   const Ui ui("RunCanvas");
   scene.canvas = ui;
@@ -76,7 +70,6 @@ void addHandlers(RunScene& scene) {
   handler.dayOrNight = settingOf(scene.buildIndex).light;
   if (scene.mode != GameMode::Drag) handler.ballonPrefab = buildBalloon;
 
-  root->add<Mode_Endless>();
   scene.general = root->add<General>();
   scene.general->maxPoliceChaseSpeed = kPoliceChaseSpeed;
   scene.options = root->add<QJ_OptionsHandler>();
@@ -108,18 +101,26 @@ LoadJobs prepareRun(int buildIndex) {
 }
 
 void buildRun(int buildIndex) {
+  RunScene scene = buildBareRun(buildIndex);
+  buildWorld(settingOf(buildIndex).world, scene.twoWay ? Markings::TwoWay : Markings::OneWay);
+  newObject("EndlessAnalytics")->add<Mode_Endless>();
+}
+
+}  // namespace
+
+RunScene buildBareRun(int buildIndex) {
   RunScene scene{.buildIndex = buildIndex,
                  .mode = savedGameMode(),
                  .twoWay = saved::SelectedModeIndex.get() == 1,
                  .night = settingOf(buildIndex).light == DayOrNight::Night};
-  addWorld(scene);
+  layers::setUpCollisionMatrix();
+  buildRoadColliders();
   addLayers(scene);
   addHandlers(scene);
   addFollowCamera(scene);
   addInterface(scene);
+  return scene;
 }
-
-}  // namespace
 
 SceneDefinition runScene(int buildIndex) {
   return {.buildIndex = buildIndex,

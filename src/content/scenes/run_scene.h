@@ -63,6 +63,9 @@ struct RunScene {
   Ref<Object> scorePanels;  // score, distance, lives, coins and streaks
 };
 
+// What every run has: the car, its camera and its interface, on an empty road with no scenery.
+RunScene buildBareRun(int buildIndex);
+
 SceneDefinition runScene(int buildIndex);
 
 }  // namespace cc
