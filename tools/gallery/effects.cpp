@@ -1,5 +1,6 @@
 #include "content/models/effects.h"
 
+#include "content/models/car_model.h"
 #include "content/models/mesh_builder.h"
 #include "gallery.h"
 #include "platform/render/mesh_renderer.h"
@@ -9,11 +10,12 @@ namespace {
 
 constexpr float kSpeed = 55;
 
-// A stand-in car on a strip of road, seen as the chase camera sees it.
+// A car on a strip of road, seen as the chase camera sees it.
 struct Chase {
   gallery::Studio& studio;
   Ref<Object> car = newObject("Car");
   Ref<Object> camera = studio.camera()->object();
+  CarLooks looks;
 
   explicit Chase(gallery::Studio& on) : studio(on) {
     const auto lit = std::make_shared<Material>(Material{"lit"});
@@ -21,9 +23,9 @@ struct Chase {
     builder.paint(rgb(0x4A5062)).box({0, -0.5f, 200}, {14.4f, 1, 500});
     builder.paint(rgb(0x58A83C)).box({0, -0.6f, 200}, {400, 1, 500});
     addMesh({}, "Road", builder.build(), lit);
-    builder.paint(rgb(0x1460E0)).roundedBox({0, -0.1f, 0}, {1.9f, 0.7f, 4.4f}, 0.2f);
-    builder.paint(rgb(0x182438)).roundedBox({0, 0.35f, -0.3f}, {1.5f, 0.5f, 2}, 0.2f);
-    addMesh(car, "Body", builder.build(), lit)->castsShadow = true;
+    looks = buildCarModel(car, "coupe", CarDetail::Race);
+    looks.root->setLocalPosition({0, -0.6f, 0});
+    setPaint(looks, rgb(0xE0140F));
     car->setPosition({0, 0.6f, 0});
     studio.camera()->background = rgb(0x66B8F4);
     studio.look({0, 2.2f, -6.9f}, {0, 1.1f, 5});
@@ -48,11 +50,16 @@ gallery::Picture chase(const std::string& name, void (*show)(Chase&)) {
 const gallery::Picture kPictures[] = {
     chase("boost",
           [](Chase& scene) {
-            const auto left = effects::nosFlame(scene.car->addChild("Pipe", {-0.55f, -0.25f, -2.25f}));
-            const auto right = effects::exhaustFlame(scene.car->addChild("Pipe", {0.55f, -0.25f, -2.25f}));
+            std::vector<Ref<ParticleSystem>> flames;
+            for (const vec3 pipe : scene.looks.exhausts) {
+              flames.push_back((pipe.x < 0 ? effects::nosFlame : effects::exhaustFlame)(scene.looks.root));
+              flames.back()->object()->setLocalPosition(pipe);
+            }
             effects::speedLines(scene.camera)->setActive(true);
             scene.camera->add<MotionBlur>();
-            scene.drive(0.5f, [&] { left->play(), right->play(); });
+            scene.drive(0.5f, [&] {
+              for (const auto& flame : flames) flame->play();
+            });
           }),
     chase("fire_wheel",
           [](Chase& scene) {

@@ -124,11 +124,11 @@ Ref<Object> fireWheel(Ref<Object> car) {
   const auto ring = addEmitter(car, "FireWheel", [](ParticleSystem& ring) {
     makeFire(ring);
     ring.object()->setActive(false);
-    ring.object()->setLocalPosition({0, 0.1f, 0.8f});
+    ring.object()->setLocalPosition({0, 0.4f, 0.8f});
     ring.texture = nullptr;
     ring.worldSpace = false;
     ring.rate = 520;
-    ring.ringRadius = 1.9f;
+    ring.ringRadius = 2.1f;  // the road ahead shows through it
     ring.box = vec3(0.2f);
     ring.startSpeed = {-14, -5};
     ring.spreadDegrees = 6;
@@ -142,10 +142,10 @@ Ref<Object> fireWheel(Ref<Object> car) {
     makeFire(tongues);
     tongues.worldSpace = false;
     tongues.object()->setLocalPosition({0, 0, 0.6f});
-    tongues.rate = 420;
-    tongues.ringRadius = 1.75f;
+    tongues.rate = 600;
+    tongues.ringRadius = 2.25f;
     tongues.startSpeed = {-6, -2};
-    tongues.spreadDegrees = 30;
+    tongues.spreadDegrees = 15;
     tongues.gravity = {0, 6, 0};
     tongues.startSize = {0.6f, 0.95f};
     tongues.endScale = 0.5f;
