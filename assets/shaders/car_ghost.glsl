@@ -21,7 +21,7 @@ uniform vec4 _Color;
 void main() {
   float edge = 1.0 - abs(dot(normalize(vNormal), normalize(vView)));
   float band = smoothstep(0.38, 0.5, abs(fract(vBandAndStrength.x) - 0.5));
-  vec3 light = mix(_Color.rgb, vec3(0.7, 0.92, 1.0), 0.35 + 0.6 * edge) * (0.3 + 0.75 * edge * edge + 0.22 * band);
-  fragColor = vec4(light, 0.25 + 0.3 * edge) * saturate(vBandAndStrength.y);
+  vec3 light = _Color.rgb * 0.34 * (1.0 - edge) + vec3(0.35, 0.8, 1.0) * (0.1 + 0.95 * edge * edge + 0.3 * band);
+  fragColor = vec4(light, 0.42 + 0.25 * edge) * saturate(vBandAndStrength.y);
 }
 #endif

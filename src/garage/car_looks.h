@@ -43,7 +43,7 @@ struct CarLooks {
   std::shared_ptr<Material> paintwork;  // "_DiffuseColor" is the paint
   std::shared_ptr<Material> ghost;
   std::vector<std::shared_ptr<Mesh>> rimMeshes;     // rim r at r - 1
-  std::vector<std::shared_ptr<Mesh>> farRimMeshes;  // the same with few triangles; the garage has none
+  std::vector<std::shared_ptr<Mesh>> farRimMeshes;  // the same with few triangles
   std::vector<std::shared_ptr<Texture>> decals;     // by slot
 
   Bounds bounds;  // of the bodywork, without mirrors and wings

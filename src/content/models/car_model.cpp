@@ -16,7 +16,7 @@ constexpr float kShowroomHeadGlow = 0.7f;
 Fineness finenessOf(CarDetail detail) { return detail == CarDetail::Garage ? Fineness::Garage : Fineness::Race; }
 
 void addShield(CarLooks& car) {
-  const MeshPtr bubble = cached("shield bubble", [] { return MeshBuilder().sphere(vec3(0), vec3(1), 28).take(); });
+  const MeshPtr bubble = cached("shield bubble", [] { return MeshBuilder().sphere(vec3(0), vec3(1), 40).take(); });
   const auto material =
       std::make_shared<Material>(Material{"car_shield", Blend::Additive, Cull::Back, renderQueue::kTransparent});
   material->set("_Color", rgb(0x22D8FF));
@@ -42,6 +42,7 @@ CarLooks buildCarModel(Ref<Object> parent, const std::string& body, CarDetail de
   const auto rims = garageWheels(art->fineness);
   CarLooks car = buildVehicle(parent, *art, rims[0]).looks;
   car.rimMeshes = rims;
+  car.farRimMeshes = garageWheels(Fineness::Near);
   car.decals = decalTextures();
   car.neon = addMesh(car.shadow->parent(), "Neon", makeGroundPatch(art->design, kNeonReach),
                      makeShadowMaterial(art->design, rgb(0)));
@@ -49,8 +50,6 @@ CarLooks buildCarModel(Ref<Object> parent, const std::string& body, CarDetail de
   if (detail == CarDetail::Garage) {
     addCalipers(car);
     car.lamps.head->set("_EmissionColor", Color(kShowroomHeadGlow));
-  } else {
-    car.farRimMeshes = garageWheels(Fineness::Near);
   }
   dress(car, {});
   return car;
@@ -58,9 +57,8 @@ CarLooks buildCarModel(Ref<Object> parent, const std::string& body, CarDetail de
 
 LoadJobs carModelJobs(const std::string& body, CarDetail detail) {
   const Fineness fineness = finenessOf(detail);
-  LoadJobs jobs{[=] { vehicleArt(body, fineness); }, [=] { garageWheels(fineness); }, [] { decalTextures(); }};
-  if (detail == CarDetail::Race) jobs.push_back([] { garageWheels(Fineness::Near); });
-  return jobs;
+  return {[=] { vehicleArt(body, fineness); }, [=] { garageWheels(fineness); }, [] { garageWheels(Fineness::Near); },
+          [] { decalTextures(); }};
 }
 
 LoadJobs carModelJobs(CarDetail detail) {

@@ -88,7 +88,7 @@ TrafficModel buildTrafficModel(Ref<Object> parent, const std::string& body, Colo
   model.flares.swap(vehicle.glow->lamps[Vehicle::kHead].flares);
   for (const Ref<LensFlare>& flare : model.flares) {
     flare->color *= Color(vec3(2), 1);
-    flare->size *= 1.5f;
+    flare->size *= vec2(1.7f, 2.2f);
   }
   return model;
 }

@@ -108,7 +108,12 @@ void SceneCollector::addMesh(const MeshRenderer& renderer, const View& view) {
 
   const DrawItem item{mesh, renderer.material.get(), model, box, distance, 0, mesh->indices.size()};
   if (renderer.followsCamera || view.sees(box)) list_.items.push_back(item);
-  if (renderer.mirrored && view.sees(transformed(box, list_.mirror))) list_.mirrored.push_back(item);
+  if (renderer.mirrored && view.sees(transformed(box, list_.mirror))) {
+    // A reflection is too faint to show fine detail.
+    const bool hasCoarser = !renderer.farDetails.empty() && renderer.farDetails[0].mesh;
+    const Mesh* coarse = hasCoarser ? renderer.farDetails[0].mesh.get() : mesh;
+    list_.mirrored.push_back({coarse, item.material, model, box, distance, 0, coarse->indices.size()});
+  }
   if (list_.shadows && renderer.castsShadow && touchesUnitCube(transformed(box, list_.values.shadowMatrix))) {
     list_.shadowCasters.push_back(item);
   }

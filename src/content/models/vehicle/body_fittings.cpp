@@ -56,7 +56,7 @@ void addWing(MeshBuilder& builder, const BodyDesign& body, Fineness fineness) {
   const vec3 middle(0, wing.place.y, wing.place.x), tip(wing.halfSpan, -0.02f, 0.07f);
   wing.painted ? coat(builder, Finish::Paint) : coat(builder, Finish::Satin, kCarbon);
   builder.loft(byFineness(fineness, 2, 2, 5, 8), byFineness(fineness, 4, 6, 10, 16), [&](float span, float round) {
-    const float along = std::cos(2 * kPi * round), across = -std::sin(2 * kPi * round);
+    const float along = std::cos(2 * kPi * round), across = std::sin(2 * kPi * round);
     return middle + tip * vec3(span, span * span, span * span) +
            vec3(0, 0.02f * (across - along), wing.chord / 2 * along);
   });

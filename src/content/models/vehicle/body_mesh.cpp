@@ -7,7 +7,7 @@ namespace cc {
 namespace {
 
 constexpr float kUsualLength = 4.5f;
-constexpr float kWellInnerX = 0.5f;
+constexpr float kWellInnerX = 0.56f;
 const Color kWellColor = rgb(0x060607);
 
 float openness(const BodyDesign& body, float y) {
@@ -72,8 +72,8 @@ void addCabin(MeshBuilder& builder, const BodyDesign& body, Fineness fineness) {
     for (int column = 0; column <= columns; ++column) {
       const float girth = kCabinGirth * fraction(column, columns);
       const vec3 normal = cabinNormal(body, station, girth);
-      builder.paint({0, ramp(2, 3, girth), 0, 1},
-                    {girth < 3.1f, 1, ramp(-0.7f, -0.8f, normal.z), float(Finish::CabinPaint)});
+      const float rear = ramp(-0.5f, -0.62f, normal.z), side = girth < 3.1f ? ramp(-0.85f, -0.7f, normal.z) : 0;
+      builder.paint({0, ramp(2, 3, girth), 0, 1}, {side, 1, rear, float(Finish::CabinPaint)});
       builder.vertex(cabinPoint(body, station, girth), normal);
     }
   }
@@ -101,14 +101,14 @@ std::vector<ArchPoint> archEdge(const BodyDesign& body, float axle, int steps) {
 }
 
 void addArchLip(MeshBuilder& builder, const BodyDesign& body, const std::vector<ArchPoint>& edge) {
-  const float width = body.blackArches ? 0.075f : 0.028f;
+  const float width = body.blackArches ? 0.075f : 0.028f, proud = body.blackArches ? 0.022f : 0.009f;
   body.blackArches ? coat(builder, Finish::Matte, rgb(0x24252A)) : coat(builder, Finish::Paint);
   const uint32_t first = builder.vertexCount();
   for (const auto& [position, outward] : edge) {
     builder.color.a = openness(body, position.y);
     builder.vertex(position + outward * width - kRight * 0.008f, kRight + outward * 0.6f);
-    builder.vertex(position + outward * width * 0.6f + kRight * 0.009f, kRight + outward * 0.15f);
-    builder.vertex(position - outward * 0.008f + kRight * 0.008f, kRight - outward * 0.3f);
+    builder.vertex(position + outward * width * 0.7f + kRight * proud, kRight + outward * 0.15f);
+    builder.vertex(position - outward * 0.012f + kRight * proud, kRight - outward * 0.3f);
   }
   builder.grid(first, int(edge.size()), 3);
 }
@@ -121,14 +121,17 @@ void addWheelWell(MeshBuilder& builder, const std::vector<ArchPoint>& edge) {
     builder.vertex({kWellInnerX, position.y - 0.1f * outward.y, position.z}, -outward);
   }
   builder.grid(first, int(edge.size()), 2);
+  const vec3 hub(kWellInnerX, edge.front().position.y, (edge.front().position.z + edge.back().position.z) / 2);
+  for (uint32_t inner = first + 1, end = builder.vertexCount(); inner + 2 < end; inner += 2) {
+    builder.triangle(hub, builder.mesh.vertices[inner].position, builder.mesh.vertices[inner + 2].position, kRight);
+  }
 }
 
-// Keeps daylight from showing through the arches.
+// The hull is open underneath.
 void addUnderbody(MeshBuilder& builder, const BodyDesign& body) {
-  const float top = 2 * body.wheelRadius - 0.04f, span = body.frontAxle - body.rearAxle + 2 * body.archRadius();
+  const float top = body.wheelRadius * 1.15f, span = body.frontAxle - body.rearAxle + 2 * body.archRadius();
   coat(builder, Finish::Rubber, kWellColor)
-      .box({0, (top + body.sill) / 2, (body.frontAxle + body.rearAxle) / 2},
-           {2 * kWellInnerX + 0.1f, top - body.sill, span});
+      .box({0, (top + body.sill) / 2, (body.frontAxle + body.rearAxle) / 2}, {2 * kWellInnerX, top - body.sill, span});
 }
 
 }  // namespace
@@ -150,7 +153,7 @@ Mesh makeBodyMesh(const BodyDesign& body, Fineness fineness) {
   addHull(builder, body, fineness);
   if (body.cabin) addCabin(builder, body, fineness);
   for (const float axle : {body.rearAxle, body.frontAxle}) {
-    const auto edge = archEdge(body, axle, byFineness(fineness, 5, 8, 14, 28));
+    const auto edge = archEdge(body, axle, byFineness(fineness, 5, 10, 16, 28));
     if (fineness != Fineness::Far) addArchLip(builder, body, edge);
     addWheelWell(builder, edge);
   }

@@ -15,7 +15,7 @@ namespace {
 constexpr float kFarFromDistance = 55;
 // The wheels outlast the change to the far mesh, because each measures its own distance.
 constexpr float kWheelsUntilDistance = kFarFromDistance + 5;
-constexpr float kFlareStandOff = 0.1f;
+
 const vec3 kOtherSide{-1, 1, 1};
 
 // The middle of the marks that make the outer lamp of one end.
@@ -28,7 +28,9 @@ vec3 findLamp(const BodyDesign& body, float end) {
     }
   }
   if (sum.z == 0) throw FatalError(fmt::format("bodies/{}.toml: expected projector and brake marks", body.name));
-  return findOnEnd(body, end, body.onEnd(end, vec2(sum) / sum.z));
+  const vec2 place = body.onEnd(end, vec2(sum) / sum.z);
+  const bool onCargoBox = end < 0 && place.y > body.belt(0);
+  return onCargoBox ? vec3(place, body.bounds().min.z) : findOnEnd(body, end, place);
 }
 
 Mesh makeFarMesh(const BodyDesign& body) {
@@ -45,7 +47,7 @@ VehicleArt makeArt(const std::string& name, Fineness fineness) {
   VehicleArt art{.design = loadBodyDesign(name), .fineness = fineness};
   const BodyDesign& body = art.design;
   art.mesh = std::make_shared<Mesh>(makeBodyMesh(body, fineness));
-  if (fineness == Fineness::Race) art.nearMesh = std::make_shared<Mesh>(makeBodyMesh(body, Fineness::Near));
+  if (fineness > Fineness::Near) art.nearMesh = std::make_shared<Mesh>(makeBodyMesh(body, Fineness::Near));
   if (fineness != Fineness::Garage) art.farMesh = std::make_shared<Mesh>(makeFarMesh(body));
   art.shadowMesh = makeGroundPatch(body, 0.45f);
   art.sheet = std::make_shared<Texture>(makeBodySheet(body, fineness));
@@ -104,7 +106,7 @@ Ref<LampGlow> addLamps(CarLooks& car) {
     LampGlow::Lamp lamp{std::make_shared<Material>(), uniform};
     lamp.material->set("_EmissionColor", Color(0));
     for (const vec3 place : places) {
-      const auto flare = addFlare(car.chassis, place + kForward * std::copysign(kFlareStandOff, place.z), color, size);
+      const auto flare = addFlare(car.chassis, place, color, size);
       flare->object()->setLocalEulerAngles({0, place.z > 0 ? 0 : 180, 0});
       flare->directional = true;
       flare->brightness = 0;
@@ -116,7 +118,7 @@ Ref<LampGlow> addLamps(CarLooks& car) {
   const auto &heads = car.headLamps, &tails = car.tailLamps;
   const vec3 outward = kRight * 0.1f;
   const Color amber = rgb(0xFF9614);
-  car.lamps = {addLamp("_HeadGlow", {heads[0], heads[1]}, rgb(0xB4D2FF), {1.1f, 0.55f}),
+  car.lamps = {addLamp("_HeadGlow", {heads[0], heads[1]}, rgb(0xB4D2FF), {0.95f, 0.4f}),
                addLamp("_BrakeGlow", {tails[0], tails[1]}, rgb(0xC81408), {0.95f, 0.55f}),
                addLamp("_ReverseGlow", {}, Color(1), vec2(0)),
                addLamp("_LeftGlow", {heads[0] - outward, tails[0] - outward}, amber, vec2(0.8f)),

@@ -12,7 +12,7 @@ struct VehicleArt {
   BodyDesign design;
   Fineness fineness;
   MeshPtr mesh;
-  MeshPtr nearMesh;  // only at Fineness::Race
+  MeshPtr nearMesh;  // for the middle distance and for reflections; traffic has none
   MeshPtr farMesh;   // has wheels of its own; the garage has none
   MeshPtr shadowMesh;
   TexturePtr sheet;
