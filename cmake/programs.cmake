@@ -28,5 +28,3 @@ target_link_libraries(playtest_driver PUBLIC content)
 add_executable(playtest tools/playtest/main.cpp)
 target_link_libraries(playtest PRIVATE playtest_driver)
 add_dependencies(playtest assets)
-
-add_custom_target(programs DEPENDS closecall playtest)

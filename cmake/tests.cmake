@@ -22,3 +22,5 @@ foreach(shard RANGE 1 ${shards})
   set_tests_properties(shard_${shard} PROPERTIES TIMEOUT 3000
     ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
 endforeach()
+
+add_test(NAME window COMMAND xvfb-run -a ${CMAKE_SOURCE_DIR}/tests/window_test.sh $<TARGET_FILE:closecall>)

@@ -35,10 +35,10 @@ job_count() {
   echo $((by_memory < $(nproc) ? by_memory : $(nproc)))
 }
 
-# build PRESET FOLDER TARGET
+# build PRESET FOLDER TARGET...
 build() {
   [ -f "$root/$2/build.ninja" ] || cmake -S "$root" --preset "$1" --log-level=WARNING
-  cmake --build "$root/$2" --target "$3" --parallel "$(job_count)"
+  cmake --build "$root/$2" --target "${@:3}" --parallel "$(job_count)"
 }
 
 # run_tests FOLDER

@@ -43,8 +43,8 @@ void installSystems(const LaunchOptions& options) {
 }  // namespace
 
 void launchGame(const LaunchOptions& options) {
-  installSystems(options);
   readTables();
+  installSystems(options);
   addServiceScreens();
   addScenes();
   if (options.showFps) newObject("Fps")->add<Fps1>();

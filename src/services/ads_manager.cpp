@@ -1,5 +1,6 @@
 #include "services/ads_manager.h"
 
+#include "core/options_handler.h"
 #include "core/singleton.h"
 #include "platform/base/log.h"
 #include "platform/scene/date.h"
@@ -8,6 +9,15 @@
 #include "services/analytics_manager.h"
 
 namespace cc {
+namespace {
+
+void logAdEnd() {
+  if (!QJ_OptionsHandler::instance) return;
+  logging::info("Admob closed: " + QJ_OptionsHandler::instance->object()->name);
+  logging::info("showing large banner: " + Date::toText(Date::now()));
+}
+
+}  // namespace
 
 void AdsManager::Awake() { claimInstance(_instance, this); }
 
@@ -71,10 +81,14 @@ void AdsManager::RewardAd() {
   if (std::exchange(*DoubleCoins::isDouble, false) && DoubleCoins::ins) DoubleCoins::ins->CoinDoubled();
 }
 
-void AdsManager::onEarnedReward() { RewardAd(); }
+void AdsManager::onEarnedReward() {
+  logAdEnd();
+  RewardAd();
+}
 
 void AdsManager::onClosed() {
   rewardBasedVideo.reset();
+  logAdEnd();
   // A double-coins ad that was closed early must not be paid by the next one.
   DoubleCoins::isDouble = false;
 }

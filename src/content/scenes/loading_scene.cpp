@@ -21,14 +21,11 @@ Destination destinationOf(int buildIndex) {
       return {"THE COAST", "At a desk: the arrows steer and brake, Space fires the NOS, C changes the camera."};
     case sceneIndex::kCountryside:
       return {"THE COUNTRYSIDE", "Pass within a whisker of the traffic for a close call, and chain them for a combo."};
-    case sceneIndex::kNight:
-      return {"THE CITY BY NIGHT", "Flash your high beams, and the car ahead may make way."};
-    case sceneIndex::kSnow:
-      return {"THE SNOW PASS", "A glancing blow costs far less than a hit head on."};
+    case sceneIndex::kNight: return {"THE CITY BY NIGHT", "Flash your high beams, and the car ahead may make way."};
+    case sceneIndex::kSnow: return {"THE SNOW PASS", "A glancing blow costs far less than a hit head on."};
     case sceneIndex::kTrack:
       return {"THE RACE TRACK", "Three rivals, one finish line. Keep some NOS for the last straight."};
-    default:
-      return {"THE GARAGE", "Coins buy upgrades, and upgrades buy speed."};
+    default: return {"THE GARAGE", "Coins buy upgrades, and upgrades buy speed."};
   }
 }
 
@@ -38,7 +35,7 @@ void build() {
   const Ui ui("Loading");
   ui.image(posterOf(target), vec2(0)).stretch();
   ui.image(sprites::logo(), {300, 120}).at(anchor::kTopLeft, {kSide - 16, -24});
-  ui.caption("NEXT STOP").at(anchor::kBottomLeft, {kSide + 4, 166}).shadow();
+  ui.tag("NEXT STOP", Style::Cyan, {140, 32}).at(anchor::kBottomLeft, {kSide + 4, 172});
   ui.heading(destination.name, theme::kTitleText).at(anchor::kBottomLeft, {kSide, 108}).shadow();
   ui.icon(icon::kBulb, 22).color(theme::kGold).at(anchor::kBottomLeft, {kSide, 38});
   ui.label(destination.tip).color(theme::kPale).at(anchor::kBottomLeft, {kSide + 32, 36});

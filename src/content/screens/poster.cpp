@@ -10,9 +10,11 @@ namespace {
 
 // The picture is painted on this sheet, which is scaled to cover the window.
 const vec2 kSheet{1280, 720};
-const vec2 kVanishingPoint{760, 410};
 constexpr float kHorizon = 410;
-constexpr float kRoadHalfWidth = 7.2f;  // metres
+const vec2 kVanishingPoint{760, kHorizon};
+constexpr float kRoadHalfWidth = 7.2f;  // these three in metres
+constexpr float kNear = 4;
+constexpr float kFar = 260;
 
 struct Mood {
   enum class Verge { Palms, Pines, Lamps };
@@ -25,18 +27,13 @@ struct Mood {
 
 Mood moodOf(int buildIndex) {
   switch (buildIndex) {
-    case sceneIndex::kDay:
-      return {0x10307E, 0x2F8FE0, 0xFFC98A, 0xFFF3C4, 0x0E4A6E, 110, true, Mood::Verge::Palms};
+    case sceneIndex::kDay: return {0x10307E, 0x2F8FE0, 0xFFC98A, 0xFFF3C4, 0x0E4A6E, 110, true, Mood::Verge::Palms};
     case sceneIndex::kCountryside:
       return {0x1B2660, 0xC8567A, 0xFFB24A, 0xFFF0A8, 0x1C3428, 130, false, Mood::Verge::Pines};
-    case sceneIndex::kNight:
-      return {0x070B26, 0x232466, 0x9A44A6, 0xE4ECFF, 0x120E30, 60, true, Mood::Verge::Lamps};
-    case sceneIndex::kSnow:
-      return {0x12245A, 0x4A7CC8, 0xE6E4FA, 0xFFFFFF, 0x6C8CC4, 250, false, Mood::Verge::Pines};
-    case sceneIndex::kTrack:
-      return {0x14163E, 0x8A2A52, 0xFF7A3A, 0xFFE08A, 0x20142C, 120, false, Mood::Verge::Lamps};
-    default:
-      return {0x0B1040, 0x5A2A8C, 0xFF6A7A, 0xFFD86A, 0x1A1240, 90, true, Mood::Verge::Palms};
+    case sceneIndex::kNight: return {0x070B26, 0x232466, 0x9A44A6, 0xE4ECFF, 0x120E30, 60, true, Mood::Verge::Lamps};
+    case sceneIndex::kSnow: return {0x12245A, 0x4A7CC8, 0xE6E4FA, 0xFFFFFF, 0x6C8CC4, 250, false, Mood::Verge::Pines};
+    case sceneIndex::kTrack: return {0x14163E, 0x8A2A52, 0xFF7A3A, 0xFFE08A, 0x20142C, 120, false, Mood::Verge::Lamps};
+    default: return {0x0B1040, 0x5A2A8C, 0xFF6A7A, 0xFFD86A, 0x1A1240, 90, true, Mood::Verge::Palms};
   }
 }
 
@@ -91,7 +88,8 @@ void paintMountains(Painter& painter, const Mood& mood) {
       ridge.emplace_back(x, kHorizon - height * valley * (0.75f + fractalNoise(x / 190 + float(range) * 17.3f, 4)));
     }
     const Color rock = glm::mix(rgb(mood.sky), rgb(mood.zenith), 0.3f + 0.3f * float(range));
-    painter.linearGradient({0, kHorizon - height}, {0, kHorizon}, {{0, rock}, {1, glm::mix(rock, rgb(mood.haze), 0.4f)}});
+    painter.linearGradient({0, kHorizon - height}, {0, kHorizon},
+                           {{0, rock}, {1, glm::mix(rock, rgb(mood.haze), 0.4f)}});
     painter.polygon(ridge).fill();
   }
 }
@@ -111,7 +109,6 @@ void paintCity(Painter& painter, const Mood& mood) {
 }
 
 void paintRoad(Painter& painter, const Mood& mood) {
-  constexpr float kNear = 4, kFar = 260;
   const auto hazed = [&](Color color, float haze) {
     const Color far = glm::mix(color, rgb(mood.haze), haze);
     painter.linearGradient({0, kHorizon}, {0, kSheet.y}, {{0, far}, {0.3f, color}, {1, theme::kInk}});
@@ -122,9 +119,13 @@ void paintRoad(Painter& painter, const Mood& mood) {
   ribbon(painter, {-kRoadHalfWidth, 0}, {kRoadHalfWidth, 0}, kNear, kFar);
   painter.fill().color(rgb(0xFFFFFF, 0.6f));
   for (const float line : {-3.5f, 0.f, 3.5f}) {
-    for (float ahead = kNear; ahead < 150; ahead += 7) ribbon(painter, {line - 0.07f, 0}, {line + 0.07f, 0}, ahead, ahead + 3);
+    for (float ahead = kNear; ahead < 150; ahead += 7)
+      ribbon(painter, {line - 0.07f, 0}, {line + 0.07f, 0}, ahead, ahead + 3);
   }
   painter.fill();
+}
+
+void paintBarriers(Painter& painter, const Mood& mood) {
   for (const float side : {-kRoadHalfWidth, kRoadHalfWidth}) {
     ribbon(painter, {side, 0}, {side, 0.75f}, kNear, kFar);
     painter.color(glm::mix(rgb(mood.zenith), theme::kInk, 0.5f)).fill();
@@ -136,7 +137,7 @@ void paintRoad(Painter& painter, const Mood& mood) {
 // These three paint in metres, upward from the foot.
 void paintPalm(Painter& painter) {
   painter.moveTo({0, 0}).curveTo({0.1f, 3}, {-0.2f, 5}, {-0.8f, 7}).stroke(0.28f);
-  for (float degrees = -35; degrees < 220; degrees += 31) {
+  for (float degrees = -36; degrees < 220; degrees += 28) {
     const vec2 crown{-0.8f, 7};
     const vec2 reach = 2.5f * vec2(std::cos(glm::radians(degrees)), 0.7f * std::sin(glm::radians(degrees)));
     const vec2 tip = crown + reach - vec2(0, 0.6f);
@@ -183,7 +184,8 @@ void paintLightTrails(Painter& painter) {
     for (const float lamp : {lane - 0.65f, lane + 0.65f}) {
       for (const float half : {0.3f, 0.14f, 0.06f, 0.02f}) {
         const Color bright = withAlpha(half < 0.05f ? theme::kWhite : color, std::min(0.8f, 0.035f / half));
-        painter.linearGradient({0, kHorizon}, {0, kHorizon + 210}, {{0, bright}, {0.4f, bright}, {1, withAlpha(color, 0)}});
+        painter.linearGradient({0, kHorizon}, {0, kHorizon + 210},
+                               {{0, bright}, {0.4f, bright}, {1, withAlpha(color, 0)}});
         ribbon(painter, {lamp - half, 0.65f}, {lamp + half, 0.65f}, 5, 240);
         painter.fill();
       }
@@ -200,9 +202,10 @@ void paintPoster(Painter& painter, vec2 size, const Mood& mood) {
   if (mood.city) paintCity(painter, mood);
   paintRoad(painter, mood);
   paintVerges(painter, mood);
+  paintBarriers(painter, mood);
   paintLightTrails(painter);
   // Darkens the foot, where words stand.
-  painter.linearGradient({0, 480}, {0, 680}, {{0, withAlpha(theme::kInk, 0)}, {1, withAlpha(theme::kInk, 0.92f)}});
+  painter.linearGradient({0, 480}, {0, 660}, {{0, withAlpha(theme::kInk, 0)}, {1, theme::kInk}});
   painter.paint();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/store/save_file.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <cmath>
@@ -14,6 +15,15 @@ void check(sqlite3* database, int result) {
   const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
   if (damaged) throw DamagedSave(sqlite3_errmsg(database));
   throw SaveError(sqlite3_errmsg(database));
+}
+
+// A database with no log beside it is whole, and is read as a fixed file: otherwise a log would have to be made.
+std::string addressOf(const std::filesystem::path& file, SaveFile::Access access) {
+  std::string address = "file:";
+  for (const unsigned char letter : file.string()) address += fmt::format("%{:02x}", letter);
+  std::error_code unknown;
+  const bool fixed = access == SaveFile::Access::ReadOnly && !std::filesystem::exists(SaveFile::logOf(file), unknown);
+  return fixed ? address + "?immutable=1" : address;
 }
 
 class Statement {
@@ -68,7 +78,7 @@ SaveFile::SaveFile(const std::filesystem::path& file, Access access) : database_
   const int flags = writing ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
   sqlite3* opened = nullptr;
   // The save folder has its own lock, and a reader could not take the database's.
-  const int result = sqlite3_open_v2(file.c_str(), &opened, flags, "unix-none");
+  const int result = sqlite3_open_v2(addressOf(file, access).c_str(), &opened, flags | SQLITE_OPEN_URI, "unix-none");
   database_.reset(opened);
   check(opened, result);
   // With one connection the log's index can stay in memory, so reading needs no file of its own.

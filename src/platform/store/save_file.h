@@ -34,6 +34,9 @@ class SaveFile {
 
   SaveFile(const std::filesystem::path& file, Access access);
 
+  // The file beside a database that holds its latest writes.
+  static std::filesystem::path logOf(std::filesystem::path database) { return database += "-wal"; }
+
   SavedEntries readAll() const;
   void write(const SavedEntries& entries);
   // Written entries survive a kill at once, and a power cut after this.

@@ -18,8 +18,6 @@ constexpr const char* kSave = "save.db";
 constexpr const char* kGoodCopy = "save.good.db";
 constexpr const char* kDraft = "save.draft";
 
-fs::path logOf(fs::path database) { return database += "-wal"; }
-
 bool isPresent(const fs::path& file) {
   std::error_code unknown;
   return fs::exists(file, unknown);
@@ -38,13 +36,13 @@ void replaceFile(const fs::path& file, const SavedEntries& entries) {
   const fs::path draft = file.parent_path() / kDraft;
   std::error_code ignored;
   fs::remove(draft, ignored);
-  fs::remove(logOf(draft), ignored);
+  fs::remove(SaveFile::logOf(draft), ignored);
   {
     SaveFile fresh(draft, SaveFile::Access::ReadWrite);
     fresh.write(entries);
     fresh.sync();
   }
-  fs::remove(logOf(file), ignored);
+  fs::remove(SaveFile::logOf(file), ignored);
   move(draft, file);
 }
 
@@ -113,7 +111,7 @@ void SaveFolder::moveDamagedSaveAside() const {
   std::error_code failure;
   fs::create_hard_link(path_ / kSave, aside, failure);
   if (failure) move(path_ / kSave, aside);
-  if (isPresent(logOf(path_ / kSave))) move(logOf(path_ / kSave), logOf(aside));
+  if (isPresent(SaveFile::logOf(path_ / kSave))) move(SaveFile::logOf(path_ / kSave), SaveFile::logOf(aside));
 }
 
 void SaveFolder::write(const SavedEntries& changes, const SavedEntries& everything) {
