@@ -12,7 +12,6 @@ inline constexpr float kRampStart = 2600;
 inline constexpr float kRampLength = 20;  // a flat slope as wide as the road, up to its lip
 inline constexpr float kRampHeight = 2.2f;
 inline constexpr float kFinishLine = 2650;
-inline constexpr float kEnd = 3400;
 // Boards count down to each of these, and the road is painted for kBrakeZoneLength from there.
 inline constexpr std::array kBrakeZones{1000.f, 1800.f};
 inline constexpr float kBrakeZoneLength = 60;

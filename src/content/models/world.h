@@ -13,7 +13,7 @@ enum class Markings { OneWay, TwoWay };
 // All that is seen of a world but its cars: road, scenery, sky, weather and Atmosphere. It has no colliders.
 struct WorldModel {
   Ref<Object> root;
-  Ref<QJ_RoadPooling> roadPooling;  // the race track is laid whole, and stays when this object is switched off
+  Ref<QJ_RoadPooling> roadPooling;  // the race track stays when this object is switched off
 };
 
 LoadJobs worldJobs(WorldKind kind);
