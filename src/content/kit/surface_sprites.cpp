@@ -29,7 +29,7 @@ Finish finishOf(Style style) {
     case Style::Violet: return {rgb(0xB070FF), rgb(0x5C24D0), rgb(0xE4D0FF), rgb(0x301078)};
     case Style::Disabled: break;
   }
-  return {rgb(0x98A2B8), rgb(0x667088), rgb(0xC0C8D8, 0.6f), rgb(0x30384C)};
+  return {rgb(0xD0D8E8), rgb(0x98A4BC), rgb(0xF0F4FF, 0.6f), rgb(0x30384C)};
 }
 
 // A leaning box that stays inside `size`.

@@ -75,7 +75,7 @@ void showToast(std::string text, float seconds) {
   showing = toast.opacity(1).object();
   keepAcrossLoads(showing);
   const vec2 size{std::min(kWidthPerLetter * float(text.size()) + 120, kWidest), 60};
-  const Widget plate = toast.image(sprites::plate(Style::Secondary), size).at(anchor::kBottom, {0, 130});
+  const Widget plate = toast.image(sprites::plate(Style::Secondary), size).at(anchor::kBottom, {0, 24});
   plate.icon(icon::kInfo).color(kCyan).at(anchor::kLeft, {24, 0});
   plate.label(std::move(text)).named("toast").color(kWhite).wrap(size - vec2(96, 8)).at(18, 0);
   tween::fade(toast.get<CanvasGroup>(), 0, kFadeSeconds).delay(seconds).unscaled().onComplete(showing, [root = showing] { destroy(root); });

@@ -85,7 +85,7 @@ class Widget {
   // Containers.
   Widget group(std::string name, vec2 size) const;
   Widget group(std::string name) const;  // fills the parent
-  // These place their active children themselves and take their size; give texts in a row a width().
+  // These place their active children themselves and take their size.
   Widget row(float gap = theme::kGap) const;
   Widget column(float gap = theme::kGap) const;
   Widget grid(int columns, vec2 gap = vec2(theme::kGap)) const;

@@ -1,6 +1,7 @@
 #include "platform/ui/rect_transform.h"
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/text_layout.h"
 
 namespace cc {
 namespace {
@@ -36,6 +37,17 @@ void placeAncestors(Ref<Object> object) {
   placeChildren(object->parent());
 }
 
+// The room that a child takes in a row or a column: a nested block, or a text of no set width, takes what it needs.
+Rect roomFor(const RectTransform& item, const Rect& area) {
+  Rect room = item.rectWithin(area);
+  if (const Ref<Layout> nested = item.get<Layout>()) return nested->arrange(room);
+  if (const Ref<Text> text = item.get<Text>(); text && room.size().x == 0) {
+    const Rect words = TextLayout(*text, room).bounds();
+    room = {{words.min.x, room.min.y}, {words.max.x, room.max.y}};
+  }
+  return room;
+}
+
 // Where each of a run of cells starts, and after the last of them the length of the run.
 std::vector<float> startsOf(const std::vector<float>& lengths, float gap) {
   std::vector<float> starts{0};
@@ -65,10 +77,11 @@ Rect Layout::arrange(Rect area) const {
   }
   if (items.empty()) return area;
 
+  std::vector<Rect> rooms;
   const size_t across = columns > 0 ? size_t(columns) : items.size();
   std::vector<float> widths(std::min(across, items.size())), heights((items.size() + across - 1) / across);
   for (size_t i = 0; i < items.size(); ++i) {
-    const vec2 extent = items[i]->rectWithin(area).size();
+    const vec2 extent = rooms.emplace_back(roomFor(*items[i], area)).size();
     widths[i % across] = std::max(widths[i % across], extent.x);
     heights[i / across] = std::max(heights[i / across], extent.y);
   }
@@ -86,8 +99,7 @@ Rect Layout::arrange(Rect area) const {
   for (size_t i = 0; i < items.size(); ++i) {
     const vec2 cell{widths[i % across], heights[i / across]};
     const vec2 cellCorner = corner + vec2(lefts[i % across], block.y - tops[i / across] - cell.y);
-    const Rect item = items[i]->rectWithin(area);
-    items[i]->object()->setAnchorOffset(cellCorner + (cell - item.size()) * alignment - item.min);
+    items[i]->object()->setAnchorOffset(cellCorner + (cell - rooms[i].size()) * alignment - rooms[i].min);
   }
   return area;
 }

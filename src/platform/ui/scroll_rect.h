@@ -25,6 +25,7 @@ class ScrollRect : public Mask {
   bool canScroll() const { return travel() > 0; }
 
  private:
+  void Start() override { layOut(object()); }
   void Update() override;
   int axis() const { return horizontal ? 0 : 1; }
   float forward() const { return horizontal ? -1 : 1; }  // the way the content moves to show its far end

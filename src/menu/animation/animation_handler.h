@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/singleton.h"
+
+namespace cc {
+
+// Silent panel transitions, for any scene.
+class AnimationHandler : public Singleton<AnimationHandler> {
+ public:
+  float panelMovementTime = 0.5f;
+  float panelScalingTime = 0.5f;
+
+  void ScaleX_PanelAnim(Ref<Object> obj, float finalScale, float initialScale) const;
+  void ScaleY_PanelAnim(Ref<Object> obj, float finalScale, float initialScale) const;
+  // These two switch the object off afterwards.
+  void DeScaleX_PanelAnim(Ref<Object> obj, float finalScale, float initialScale) const;
+  void DeScaleY_PanelAnim(Ref<Object> obj, float finalScale, float initialScale) const;
+  // Slides the panel's first child; a panel that is not opening is switched off afterwards.
+  void GenericAnimPlayFunc(Ref<Object> obj, float startPoint, float endPoint, bool opening);
+};
+
+}  // namespace cc
