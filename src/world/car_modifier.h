@@ -1,7 +1,6 @@
 #pragma once
 
 #include "garage/car_looks.h"
-#include "garage/car_table.h"
 #include "platform/scene/component.h"
 
 namespace cc {
@@ -12,17 +11,21 @@ class WVB_CarControllerV3;
 class BodyEffects : public Component {
  public:
   std::string carName;
+  int garageIndex = 0;
   CarLooks looks;
   Prefab cutSceneCar;
   Ref<Object> smokeParticle;  // starts hidden
   float cutSceneCarY = 0;     // the height for the cut-scene car's root
+
+  // Makes this the body whose wheels the car turns and which its crashes dent.
+  void fitTo(WVB_CarControllerV3& car) const;
 };
 
 // Gives a race car its saved looks and upgrades, and the player's its ghost, its shield and the pit lane's bodies.
 class CarModifier : public Component {
  public:
-  std::string carName;  // builds the saved keys
-  const CarSpec* spec = nullptr;
+  std::string carName;
+  int garageIndex = 0;  // whose upgrade values and saved entries apply
   bool isAI = false;
   Ref<WVB_CarControllerV3> thisCarController;
   Ref<Object> WheelieCOM;
@@ -38,7 +41,7 @@ class CarModifier : public Component {
   const CarLooks& looks() const { return worn_->looks; }
   // From here on that body of playerCarsTemp is the car's: its name, wheels, dents, ghost, shield, smoke and cut scene.
   // Showing it and hiding the others is the caller's part.
-  void wearBody(int garageIndex);
+  void wearBody(int index);
 
   void SetCarColor(float r, float g, float b, float a);
   void SaveColor(float r, float g, float b, float a);
@@ -46,13 +49,12 @@ class CarModifier : public Component {
   void ApplyWheelieEffect();
 
  private:
-  void Awake() override;
+  void Awake() override { worn_ = originalBody; }
   void OnEnable() override;
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
 
-  void wear(Ref<BodyEffects> body);
   void applyUpgrades();
   void prepareTryBodies();
   void OnGhostPicked();

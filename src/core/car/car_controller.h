@@ -1,14 +1,11 @@
 #pragma once
 
-#include <array>
-
-#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/curve.h"
 #include "platform/scene/event.h"
 
 namespace cc {
 
-class AudioSource;
 class Camera;
 class CarDamage;
 class QJ_RoadPooling;
@@ -41,6 +38,7 @@ class WVB_CarControllerV3 : public Component {
   float steeringWheelAngleMultiplier = 3;
   AudioClip hornClip;
   float maxEngineSoundVolume = 1;
+  float minimumCollisionForce = 5;  // metres per second; gentler contacts are silent and harmless
 
   // Engine and gears.
   WheelType _wheelTypeChoise = WheelType::AWD;
@@ -145,6 +143,7 @@ class WVB_CarControllerV3 : public Component {
   void IncTotalGear() { Once = Once || inTopGear(); }
   void DecTotalGear() { Once = false; }
   void GetControllerType();
+  bool isPlayer() const;
   bool inTopGear() const { return currentGear == totalGears - 1; }
 
  private:
@@ -155,7 +154,7 @@ class WVB_CarControllerV3 : public Component {
   void Update() override;
   void FixedUpdate() override;
   void OnDisable() override;
-  void adoptWheels();
+  void fillNosTank();
   void applyArcadeBehavior();
   void resetAfterFall();
   void turnSteeringWheel();
@@ -170,7 +169,6 @@ class WVB_CarControllerV3 : public Component {
   void adjustSensitivity();
 
   // car_engine.cpp
-  Routine StartingEngine();
   void runEngine();
   void updateRpm();
   void zoomWithGearChange();
@@ -185,9 +183,11 @@ class WVB_CarControllerV3 : public Component {
   void runGearbox();
   void runClutch();
   float rearWheelSpeed() const;
+  float shiftRpmFor(int gear) const;
 
   // car_stability.cpp
   void applyAntiRollBars();
+  void applyAntiRollBar(const WVB_WheelCollider& first, const WVB_WheelCollider& second, float strength);
   void helpSteering();
   void turnVelocityWithYaw();
   void helpTraction();
@@ -198,7 +198,7 @@ class WVB_CarControllerV3 : public Component {
   void OnCollisionEnter(const Collision& collision) override;
   void createSounds();
   void updateSounds();
-  void playGearShift();
+  void playOneOf(const std::vector<AudioClip>& clips, SoundOptions options);
 
   bool onHighway() const;
 

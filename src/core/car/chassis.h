@@ -25,7 +25,7 @@ class WVB_Chassis : public Component {
   void Start() override;
   void FixedUpdate() override;
   void Update() override;
-  void swing(Spring& spring, float load, float limit) const;
+  void swing(Spring& spring, float acceleration) const;
 
   Ref<Rigidbody> rigid_;
   vec3 restPosition_{0};
