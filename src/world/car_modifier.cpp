@@ -22,6 +22,8 @@ constexpr float kBlinkRate = 75;
 constexpr float kWheelieSeconds = 10;
 constexpr int kFirstTries = 3;
 
+enum Track { kTorqueTrack, kSpeedTrack, kHandlingTrack, kBrakesTrack };
+
 // A level that the car does not have leaves the value as it was.
 void upgrade(float& value, const CarSpec::Levels& levels, int level) {
   if (level >= 1 && level <= kUpgradeLevels) value = levels[level - 1];
@@ -164,7 +166,9 @@ void CarModifier::OnRaceAccept(Ref<Object> racer) { raceAccept = raceAccept || r
 void CarModifier::OnRaceStart(Ref<Object> racer) { raceStart = raceStart || racer == object(); }
 
 void CarModifier::OnRaceEnd() {
-  if (std::exchange(raceStart, false)) raceEnd = true;
+  if (!std::exchange(raceStart, false)) return;
+  raceAccept = false;
+  if (std::exchange(RaceOnce, false)) thisCarController->maxspeed -= kRaceBonus;
 }
 
 void CarModifier::FixedUpdate() {
@@ -172,10 +176,6 @@ void CarModifier::FixedUpdate() {
     thisCarController->maxspeed += kRaceBonus;
     RaceOnce = true;
     raceAccept = false;
-  }
-  if (raceEnd && RaceOnce) {
-    thisCarController->maxspeed -= kRaceBonus;
-    raceEnd = RaceOnce = false;
   }
 }
 

@@ -72,7 +72,6 @@ class CarModifier : public Component {
   bool isShield = false;
   bool raceAccept = false;
   bool raceStart = false;
-  bool raceEnd = false;
   bool RaceOnce = false;  // the race's extra top speed is in force
 };
 

@@ -1,6 +1,7 @@
 // The car's sounds other than its engine note.
 
 #include "core/car/car_controller.h"
+#include "core/car/loop_sound.h"
 #include "core/car/car_damage.h"
 #include "core/car/car_settings.h"
 #include "core/car/wheel.h"

@@ -1,6 +1,7 @@
 #include "core/car/engine_sound.h"
 
 #include "core/car/car_controller.h"
+#include "core/car/loop_sound.h"
 #include "core/game_play_handler.h"
 #include "core/player_handler.h"
 #include "garage/check_point.h"

@@ -1,6 +1,7 @@
 #include "core/car/exhaust.h"
 
 #include "core/car/car_controller.h"
+#include "core/car/loop_sound.h"
 #include "core/car/car_settings.h"
 #include "core/game_mode.h"
 #include "core/game_play_handler.h"
@@ -66,7 +67,7 @@ void WVB_Exhaust::puffSmoke() const {
   const Smoke& smoke = carController->gasInput > kLeastThrottle ? kThrottleSmoke : kIdleSmoke;
   particle->rate = smoke.rate;
   particle->startSpeed = {smoke.speed, smoke.speed};
-  particle->startSize = {smoke.size * smokeScale, smoke.size * smokeScale};
+  particle->startSize = {smoke.size, smoke.size};
 }
 
 void WVB_Exhaust::burn(bool runStarted) {

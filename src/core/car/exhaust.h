@@ -29,7 +29,6 @@ class ExhaustEffect : public Component {
 class WVB_Exhaust : public ExhaustEffect {
  public:
   Ref<ParticleSystem> particle;
-  float smokeScale = 1;                     // metres for each unit of the smoke's size
   std::vector<Ref<TrailRenderer>> FlameNew;  // streaks that the flames leave
   Ref<ParticleSystem> FlameNew2;            // a short burst, kept going while the flames are on
   bool IsShiftSound = false;                // play the NOS sound

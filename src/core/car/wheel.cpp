@@ -1,6 +1,7 @@
 #include "core/car/wheel.h"
 
 #include "core/car/car_controller.h"
+#include "core/car/loop_sound.h"
 #include "core/car/car_settings.h"
 #include "core/game_play_handler.h"
 #include "garage/check_point.h"
