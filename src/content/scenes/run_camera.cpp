@@ -24,8 +24,7 @@ class ConfettiOnlyForWinners : public Component {
 
   void Update() override {
     const bool judged = isGameMode(GameMode::Challenge) || isGameMode(GameMode::Drag);
-    const bool celebrating = !crashed_ && (!judged || QJ_GamePlayHandler::Instance()->isWon);
-    for (const auto& particles : object()->getAllInChildren<ParticleSystem>()) particles->emitting = celebrating;
+    object()->child(0)->setActive(!crashed_ && (!judged || QJ_GamePlayHandler::Instance()->isWon));
   }
 
   bool crashed_ = false;
@@ -63,7 +62,9 @@ void addFollowCamera(RunScene& scene) {
   follow.heightDamping = 3;
   follow.airParticle = effects::speedLines(rig);
   follow.GoldenParticle = effects::goldenSpeedLines(rig);
-  follow.confettiParticles = effects::confetti(rig);
+  follow.confettiParticles = rig->addChild("Celebration");
+  follow.confettiParticles->setActive(false);
+  effects::confetti(follow.confettiParticles);
   follow.confettiParticles->add<ConfettiOnlyForWinners>();
   addDangerZoom(scene.camera, scene.follow);
   scene.options->QJcamera = scene.camera;
