@@ -39,8 +39,8 @@ Atlas::Shelf& Atlas::shelfFor(ivec2 size) {
     if (shelf.height >= size.y && shelf.height <= tallest && shelf.next.x + size.x <= kPageSide) return shelf;
   }
   if (pages_.empty() || usedHeight_ + size.y > kPageSide) {
-    const Bitmap blank{ivec2(kPageSide), std::vector<uint8_t>(kPageSide * kPageSide * kBytesPerPixel)};
-    pages_.push_back(std::make_shared<Texture>(Texture{.bitmap = blank}));
+    Bitmap blank{ivec2(kPageSide), std::vector<uint8_t>(kPageSide * kPageSide * kBytesPerPixel)};
+    pages_.push_back(std::make_shared<Texture>(Texture{.bitmap = std::move(blank)}));
     usedHeight_ = 0;
   }
   const int top = std::exchange(usedHeight_, usedHeight_ + size.y);
