@@ -7,7 +7,7 @@ varying vec3 vFlake;  // corner, opacity
 #ifdef VERTEX
 uniform float _Amount;
 
-const vec3 kBox = vec3(36.0, 16.0, 64.0);
+const vec3 kBox = vec3(28.0, 13.0, 52.0);
 
 void main() {
   vec3 fallen = vec3(0.6, -1.6 - aData.w, 0.0) * uTime;

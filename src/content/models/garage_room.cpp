@@ -115,15 +115,16 @@ MeshPtr floorMesh() {
   return builder.build();
 }
 
-MeshPtr wallMesh() {
+// The wall from the floor to `height`, where it has the colour `end`. Below the floor it is its own mirror image.
+MeshPtr wallMesh(float height, Color end) {
   constexpr int kSides = 72;
+  constexpr float kMargin = 0.005f;  // keeps the picture's top from wrapping round to its bottom
   MeshBuilder builder;
   for (int side = 0; side <= kSides; ++side) {
-    const float round = float(side) / kSides;
+    const float round = float(side) / kSides, row = 1 - std::abs(height) / kHeight + kMargin;
     const vec3 outward = angleAxis(360 * round, kUp) * kForward;
-    // Stopping short of the picture's edges keeps its top from wrapping round to its bottom.
-    builder.paint(Color(1), {round * kWallRepeats, 0.995f, 0, 0}).vertex(outward * kRadius, -outward);
-    builder.paint(Color(1), {round * kWallRepeats, 0.005f, 0, 0}).vertex(outward * kRadius + kUp * kHeight, -outward);
+    builder.paint(Color(1), {round * kWallRepeats, 1 - kMargin, 0, 0}).vertex(outward * kRadius, -outward);
+    builder.paint(end, {round * kWallRepeats, row, 0, 0}).vertex(outward * kRadius + kUp * height, -outward);
   }
   return builder.grid(0, kSides + 1, 2).build();
 }
@@ -156,7 +157,10 @@ LoadJobs garageRoomJobs() { return {floorPicture, wallPicture, reflections}; }
 Ref<Object> buildGarageRoom() {
   const Ref<Object> room = newObject("Garage room");
   addMesh(room, "Floor", floorMesh(), pictured(floorPicture(), Blend::Alpha, renderQueue::kGround));
-  addMesh(room, "Wall", wallMesh(), pictured(wallPicture(), Blend::Opaque, renderQueue::kGround - 1))->mirrored = true;
+  addMesh(room, "Wall", wallMesh(kHeight, Color(1)), pictured(wallPicture(), Blend::Opaque, renderQueue::kGround - 1));
+  // It fades out before it can streak the turntable.
+  addMesh(room, "Wall's reflection", wallMesh(-2.8f, Color(0)),
+          pictured(wallPicture(), Blend::Additive, renderQueue::kGround - 1));
   addMesh(room, "Ceiling", ceilingMesh(), std::make_shared<Material>(Material{"unlit"}));
 
   const Ref<Atmosphere> air = room->add<Atmosphere>();

@@ -19,7 +19,7 @@ constexpr float kEntranceGateZ = kEntranceZ + 13;
 constexpr float kExitGateZ = kBoxZ + 11;
 constexpr float kPitEndZ = kBoxZ + 26;
 constexpr float kGateHeight = 1;
-constexpr uint32_t kNavy = 0x24345C;
+constexpr uint32_t kNavy = 0x385090;
 constexpr uint32_t kCyan = 0x22D8FF;
 constexpr uint32_t kOrange = 0xFF7A1A;
 constexpr std::array<vec3, 2> kArrowBoards{{{-7.4f, 3.2f, PitLaneModel::kClosureStart}, {-7.4f, 3.2f, -50}}};
@@ -63,8 +63,11 @@ void floorAndWall(Site& site) {
   roadPaint(site, {kBayX + 1.7f, kEntranceZ - 8}, {kPitWallX, kPitEndZ}, rgb(kNavy));
   for (const float edge : {kBayX - 1.7f, kBayX + 1.56f})
     roadPaint(site, {edge, kEntranceZ - 8}, {edge + 0.14f, kPitEndZ}, rgb(kCyan));
-  for (const float end : {kBoxZ - 3.2f, kBoxZ + 3})
-    roadPaint(site, {kBayX - 1.56f, end}, {kBayX + 1.56f, end + 0.2f}, rgb(0xFFC629));
+  // Slabs with the lines of the box between them.
+  const std::array<float, 6> joints{kEntranceZ - 8, kBoxZ - 3.2f, kBoxZ - 3, kBoxZ + 3, kBoxZ + 3.2f, kPitEndZ};
+  for (size_t i = 0; i + 1 < joints.size(); ++i) {
+    roadPaint(site, {kBayX - 1.56f, joints[i]}, {kBayX + 1.56f, joints[i + 1]}, rgb(i % 2 ? 0xFFC629 : 0x687490));
+  }
   for (int i = 0; kEntranceZ + 3 * float(i) < kPitEndZ; ++i) {
     site.matt(i % 2 ? 0xF4F4F4 : kOrange).box({kPitWallX, 0.35f, kEntranceZ + 3 * float(i)}, {0.35f, 0.7f, 2.9f});
   }
@@ -77,7 +80,9 @@ void bay(Site& site) {
                   kWidth = kPitWallX - kLeftEdge;
   floorAndWall(site);
   site.matt(kNavy).box({kLeftEdge, kRoofHeight / 2, kBoxZ}, {0.16f, kRoofHeight, kTo - kFrom});
-  site.solid.box({kMiddleX, kRoofHeight + 0.15f, kBoxZ}, {kWidth + 0.8f, 0.3f, kTo - kFrom});
+  site.matt(0xE8ECF4).box({kLeftEdge, 0.6f, kBoxZ}, {0.2f, 1.2f, kTo - kFrom + 0.04f});
+  site.shining(rgb(kOrange)).box({kLeftEdge, 1.26f, kBoxZ}, {0.22f, 0.12f, kTo - kFrom + 0.06f});
+  site.matt(kNavy).box({kMiddleX, kRoofHeight + 0.15f, kBoxZ}, {kWidth + 0.8f, 0.3f, kTo - kFrom});
   banner(site, Banner::Service, {kMiddleX, kRoofHeight + 0.2f, kFrom - 0.1f}, kWidth + 0.8f);
   for (float z = kFrom + 1.5f; z < kTo; z += 3) {
     site.shining(rgb(0xF0F8FF)).box({kMiddleX, kRoofHeight - 0.05f, z}, {kWidth - 2, 0.08f, 0.22f});

@@ -64,6 +64,7 @@ void flats(Site& site, float frontX, vec2 along, float height) {
     const vec3 sign(frontX - side * 1.4f, dice(7.5f, 10), along.x + 2);
     const Color light = neon(dice);
     site.shining(light).box(sign + kForward * 0.15f, {4.4f, 2.4f, 0.1f});
+    site.matt(0x485068).box(sign + kForward * 0.2f, {4, 2, 0.2f});
     board(site, sign, 4, advert(dice.below(kAdverts)));
     site.glow(sign + kForward * 1.2f, {5, 3.8f}, shade(light, 0.9f));
   }
@@ -184,6 +185,10 @@ void barn(Site& site, vec3 foot) {
   faceRoad(site, foot, foot.x > 0 ? 20 : 160);
   const Bounds body{{-5, -kFooting, -7}, {5, 5, 7}};
   site.matt(0xC03428).box(body.center(), body.size());
+  for (float z = -6; z < 7; z += 1.5f) site.matt(0xA02820).box({0, 2.5f, z}, {10.1f, 5, 0.14f});
+  for (const float z : {-6.9f, 6.9f})
+    site.matt(0xFFFFFF).box({-4.9f, 2.5f, z}, {0.4f, 5, 0.4f}).box({4.9f, 2.5f, z}, {0.4f, 5, 0.4f});
+  for (const float z : {-3.f, 3.f}) site.matt(0xFFFFFF).box({0, 2.8f, z}, {10.2f, 1.2f, 1.2f});
   roof(site, body, 3.6f, rgb(0x687488), rgb(0xC03428));
   site.matt(0xFFFFFF).box({0, 4, -7}, {4.6f, 0.3f, 0.3f}).box({0, 6.2f, -7}, {1.3f, 1.3f, 0.2f});
   for (const float side : kSides) {

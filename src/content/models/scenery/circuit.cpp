@@ -59,7 +59,7 @@ void grandstand(Site& site, float side) {
   sweep(site.matt(livery), side, {{kFront - 0.2f, 1.2f}, {kFront - 0.2f, 2.5f}}, kFrom, kTo);
   for (int i = 0; i < 8; ++i) {
     const float z = kFrom + float(i) * kBay / 2;
-    site.matt(i % 2 ? Color(1) : livery)
+    site.shining(shade(i % 2 ? rgb(0xF0F4FF) : livery, 0.92f))
         .extrude({{side * 14, 16}, {side * 28, 14}, {side * 28, 14.4f}, {side * 14, 16.5f}}, z, z + kBay / 2);
   }
   for (float z = kFrom; z <= kTo; z += kBay) {
@@ -79,7 +79,7 @@ void flags(Site& site, float side) {
   for (float z = 4; z < kTileLength; z += 8) {
     const vec3 top(side * 10.5f, 6.5f, z);
     strut(site.matt(0xE8ECF0), {top.x, 0, z}, top, 0.1f);
-    site.matt(site.dice.color({0xE02828, 0xFFC629, 0x22D8FF, 0xFFFFFF}))
+    site.shining(site.dice.color({0xE02828, 0xFFC629, 0x22D8FF, 0xFFFFFF}))
         .box(top + vec3(side * 0.5f, -1.6f, 0), {0.9f, 3.2f, 0.03f});
   }
 }

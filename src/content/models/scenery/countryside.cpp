@@ -122,7 +122,7 @@ void buildWindFarm(Site& site) {
 
 void buildForest(Site& site) {
   railway(site);
-  scatterTrees(site, 18, 48, autumnLeaves);
+  scatterTrees(site, 12, 44, autumnLeaves);
   for (int i = 0; i < 18; ++i) {
     const vec3 foot = inTheOpen(site, 90);
     pine(site, foot, site.dice(11, 18), false, Seen::Far);

@@ -7,13 +7,15 @@
 namespace cc::scenery {
 namespace {
 
+constexpr Color kLitBlossom{2.6f, 1.15f, 1.3f, 1};  // bright enough to stay pink in the blue of the night
+
 void lineAvenue(Site& site) {
   for (const float side : kSides) {
     kerb(site, side, rgb(0x303440));
     guardRail(site, side);
     streetLamps(site, side, true);
     for (float z = 0; z < kTileLength; z += kLampSpacing)
-      broadleaf(site, {side * 10.8f, 0, z}, 5.5f, rgb(0xFFA8D8), Seen::Near);
+      broadleaf(site, {side * 10.8f, 0, z}, 5.5f, kLitBlossom, Seen::Near);
   }
 }
 

@@ -6,6 +6,7 @@ namespace cc::scenery {
 namespace {
 
 constexpr float kGoldenAngle = 2.4f;
+constexpr float kCloseToRoad = 26;
 constexpr float kRootDepth = 0.8f;  // so that nothing floats on a slope
 
 vec3 heading(float radians) { return {std::cos(radians), 0, std::sin(radians)}; }
@@ -37,7 +38,7 @@ void leafSpray(Site& site, vec3 center, float radius, Color leaves, int count) {
     const vec3 outward = heading(float(i) * kGoldenAngle) * std::sqrt(1 - rise * rise) + kUp * rise;
     const vec3 across = glm::normalize(glm::cross(outward, vec3(dice(-1, 1), 0.3f, dice(-1, 1))));
     const vec3 along = glm::cross(outward, across) + outward * 0.45f, middle = center + outward * radius * 0.97f;
-    site.matt(glm::mix(shade(leaves, 0.85f + 0.25f * rise), rgb(0xE0E870), dice(0, 0.28f)));
+    site.matt(shade(leaves, 0.84f + 0.28f * rise + dice(0, 0.14f)));
     const uint32_t first = site.solid.vertexCount();
     for (const vec3 corner : {along, across * 0.6f, -along, across * -0.6f}) {
       site.solid.vertex(middle + corner * radius * 0.27f, outward + kUp * 0.4f);
@@ -81,7 +82,7 @@ void palm(Site& site, vec3 foot, Seen seen) {
   for (int i = 0; i < fronds; ++i) {
     const float age = float(i) / float(fronds - 1);
     frond(site, trunk.back(), heading(float(i) * kGoldenAngle), glm::mix(1.15f, -0.25f, age), site.dice(2.7f, 3.4f),
-          blend(0x58B83C, 0x1F7A3C, age), fine ? 10 : 3);
+          blend(0x58B83C, 0x1F7A3C, age), fine ? 9 : 3);
   }
   showBothSides(site.solid, firstIndex);
   site.at();
@@ -99,19 +100,19 @@ void lump(Site& site, vec3 center, vec3 radii, Color top, Color under, int sides
 
 void broadleaf(Site& site, vec3 foot, float height, Color leaves, Seen seen) {
   const bool near = seen == Seen::Near;
-  const Color under = leaves * vec4(0.5f, 0.6f, 0.62f, 1);
+  const Color under = leaves * vec4(0.58f, 0.68f, 0.68f, 1);
   const vec3 fork = foot + kUp * height * 0.4f;
   site.matt(0x6C4C34).tube({foot - kUp * kRootDepth, fork + kUp * height * 0.2f}, height * 0.04f, height * 0.018f,
                            near ? 5 : 3);
-  const int balls = near ? 5 : 3;
+  const int balls = near ? 5 : std::abs(foot.x) < kCloseToRoad ? 4 : 3;
   const float turn = site.dice(0, 6);
   for (int i = 0; i < balls; ++i) {
     const float radius = height * site.dice(0.19f, 0.24f) * (near ? 1 : 1.25f);
     const vec3 center =
         i == 0 ? foot + kUp * height * 0.78f
                : fork + (heading(turn + float(i) * kGoldenAngle) * 0.19f + kUp * site.dice(0.08f, 0.22f)) * height;
-    lump(site, center, vec3(radius), leaves, under, near ? 7 : 6);
-    if (near && site.detailed) leafSpray(site, center, radius, leaves, 30);
+    lump(site, center, vec3(radius), leaves, under, near && site.detailed ? 7 : 6);
+    if (near && site.detailed) leafSpray(site, center, radius, leaves, 22);
   }
 }
 
@@ -122,7 +123,8 @@ void poplar(Site& site, vec3 foot, float height) {
 }
 
 void pine(Site& site, vec3 foot, float height, bool snowy, Seen seen) {
-  const int tiers = seen == Seen::Near ? 6 : 3, points = seen == Seen::Near ? 12 : 8;
+  const bool fine = seen == Seen::Near && site.detailed;
+  const int tiers = seen == Seen::Near ? 5 : 3, points = fine ? 12 : 8;
   const Color needles = snowy ? blend(0x1C5C50, 0x2C7858, site.dice()) : blend(0x24683C, 0x408844, site.dice());
   site.matt(0x5C4030).tube({foot - kUp * kRootDepth, foot + kUp * height * 0.35f}, height * 0.028f, height * 0.02f, 3);
   for (int tier = 0; tier < tiers; ++tier) {
@@ -131,7 +133,7 @@ void pine(Site& site, vec3 foot, float height, bool snowy, Seen seen) {
     const vec3 apex = foot + kUp * (height * (0.92f - 0.8f * down) + drop);
     const size_t firstIndex = site.solid.mesh.indices.size();
     bough(site, apex, radius, drop, points, twist, shade(needles, 0.6f), needles);
-    showBothSides(site.solid, firstIndex);
+    if (fine || tier == tiers - 1) showBothSides(site.solid, firstIndex);
     if (snowy)
       bough(site, apex + kUp * height * 0.025f, radius * 0.8f, drop * 0.8f, points, twist, rgb(0xDCE8FC), Color(1));
   }

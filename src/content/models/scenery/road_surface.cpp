@@ -18,12 +18,15 @@ Bitmap paintShadows(const Mesh& casters, vec3 sun) {
   painter.mode(Painter::Mode::Add);
   std::vector<vec2> shadow(3);
   for (size_t i = 0; i < casters.indices.size(); i += 3) {
+    float top = 0;
     for (size_t corner = 0; corner < 3; ++corner) {
       const vec3 point = casters.vertices[casters.indices[i + corner]].position;
+      top = std::max(top, point.y);
       shadow[corner] = vec2(point.x, point.z) - vec2(sun.x, sun.z) * (std::max(point.y, 0.f) / sun.y);
     }
     const vec2 a = shadow[1] - shadow[0], b = shadow[2] - shadow[0];
-    if (a.x * b.y > a.y * b.x) continue;  // faces away from the sun
+    const bool facesSun = a.x * b.y < a.y * b.x;
+    if (!facesSun || top == 0) continue;
     const auto [nearest, farthest] = std::minmax({shadow[0].y, shadow[1].y, shadow[2].y});
     painter.polygon(shadow).fill();
     if (nearest < 0) painter.save().translate({0, kTileLength}).polygon(shadow).fill().restore();
@@ -49,7 +52,10 @@ vec3 lightOn(vec3 point, const Roadside& roadside, const Climate& climate, float
     return glm::sqrt(climate.night ? vec3(0.14f, 0.16f, 0.42f) + pools.r * vec3(0.25f, 0.7f, 0.9f)
                                    : vec3(0.26f, 0.2f, 0.17f) + pools * 0.8f);
   }
-  if (climate.night) return glm::sqrt(vec3(0.07f, 0.085f, 0.24f) + streetLight(point) * vec3(2.6f, 1.9f, 1));
+  if (climate.night) {
+    const float pool = streetLight(point).r;
+    return glm::sqrt(vec3(0.15f, 0.17f, 0.42f) + pool * pool * vec3(2.1f, 1.2f, 0.3f));
+  }
   return glm::mix(vec3(1.03f, 1, 0.97f), vec3(0.58f, 0.63f, 0.78f), shadow);
 }
 

@@ -25,13 +25,13 @@ Color gradient(const Climate& climate, float elevation) {
 // A flat layer of cloud seen in perspective. It is worked out at half size, which is most of the sky's cost.
 class Clouds {
  public:
-  Clouds() : density_(size_t(kCells.x) * kCells.y) {
+  explicit Clouds(vec2 drift) : density_(size_t(kCells.x) * kCells.y) {
     for (int x = 0; x < kCells.x; ++x) {
       const float bearing = bearingOf(float(x * 2));
       const vec2 heading(std::sin(bearing), std::cos(bearing));
       for (int y = 0; y < kCells.y; ++y) {
         const float elevation = std::max(elevationOf(float(y * 2)), 0.f);
-        const vec2 place = heading * (1.2f + 1.25f / (elevation + 0.2f)) + vec2(41.3f, 17.7f);
+        const vec2 place = heading * (1.9f / (elevation + 0.22f)) + drift;
         density_[y * kCells.x + x] = fractal(place, 5) + 0.05f * ramp(0.35f, 0.1f, elevation) - 0.02f;
       }
     }
@@ -69,15 +69,17 @@ std::vector<float> crestOf(const Ridge& ridge, bool seaside) {
   return crest;
 }
 
-Color hillside(const Ridge& ridge, const Climate& climate, int column, float elevation) {
-  const float bearing = float(column) / kSize.x;
-  const vec2 place(bearing * 256 + 2.5f * noise({bearing * 128, elevation * 45}, 128),
-                   elevation * 22 + ridge.height * 70);
-  const float relief = fractal(place, 3, 256), slope = relief - fractal(place + vec2(0.4f, 0), 3, 256);
-  const float light = ramp(-0.12f, 0.12f, slope);
-  const float snow = ramp(0, 0.06f, elevation / ridge.height + (relief - 0.5f) * 0.7f - ridge.snowLine);
-  const Color rock = glm::mix(ridge.shaded, ridge.lit, light);
-  const Color color = ridge.snowLine < 1 ? glm::mix(rock, blend(0xB4C8EC, 0xFFF8F4, light), snow) : rock;
+// Spurs run down from the crest, and the side of each that faces the sun is lit.
+Color hillside(const Ridge& ridge, const std::vector<float>& crest, const Climate& climate, int column,
+               float elevation) {
+  const float bearing = float(column) / kSize.x, below = crest[column] - elevation;
+  const float relief = fractal({bearing * 128, elevation * 30 + ridge.height * 70}, 4, 128) - 0.5f;
+  const int source = column + kSize.x + int(relief * std::min(below, 0.1f) * 900), reach = 3 + int(below * 110);
+  const float slope = (crest[(source + reach) % kSize.x] - crest[(source - reach) % kSize.x]) / float(reach);
+  const float light = ramp(-0.00012f, 0.00012f, climate.sunDirection.x < 0 ? slope : -slope);
+  const float snow = ramp(0, 0.03f, elevation / ridge.height + relief * 0.6f - ridge.snowLine);
+  const Color rock = shade(glm::mix(ridge.shaded, ridge.lit, light), 1 + relief * 0.1f);
+  const Color color = ridge.snowLine < 1 ? glm::mix(rock, blend(0xCCD4F4, 0xFFF8F4, light), snow) : rock;
   return glm::mix(color, withAlpha(climate.haze, 1), 0.65f * ramp(0.07f, 0, elevation));
 }
 
@@ -156,7 +158,7 @@ vec3 surroundings(const Climate& climate, vec3 direction) {
 }  // namespace
 
 Texture paintSky(const Climate& climate) {
-  const Clouds clouds;
+  const Clouds clouds(vec2(climate.zenith) * 90.f + 20.f);  // so that no two climates share their clouds
   std::vector<std::vector<float>> crests;
   for (const Ridge& ridge : climate.ridges) crests.push_back(crestOf(ridge, climate.seaside));
   std::vector<Color> rows;
@@ -171,7 +173,8 @@ Texture paintSky(const Climate& climate) {
     color = withClouds(color, climate, clouds, column, row);
     for (size_t i = 0; i < crests.size(); ++i) {
       const float covered = clamp01((crests[i][column] - elevation) * 600);
-      if (covered > 0) color = glm::mix(color, hillside(climate.ridges[i], climate, column, elevation), covered);
+      if (covered > 0)
+        color = glm::mix(color, hillside(climate.ridges[i], crests[i], climate, column, elevation), covered);
     }
     return withAlpha(color + (chance - 0.5f) / 255, 1);
   });

@@ -110,8 +110,8 @@ void cableCar(Site& site, float z) {
 }
 
 void buildPineForest(Site& site) {
-  scatterPines(site, 12, 16, 30);
-  woods(site, 24, 28);
+  scatterPines(site, 10, 16, 30);
+  woods(site, 18, 28);
   if (site.tile % 6 == 4) signGantry(site, 30);
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr int kFadingQueue = (renderQueue::kSky + renderQueue::kDecal) / 2;  // over the sky, and still writing depth
 constexpr int kFadingFromTiles = 3;
 constexpr int kLampsWithinTiles = 2;
-constexpr float kDetailDistance = 75;
+constexpr float kDetailDistance = 55;
 constexpr float kBeaconDegreesPerFrame = 2;
 
 MaterialPtr makeMaterial(const char* shader, TexturePtr picture, Blend blend, int queue) {

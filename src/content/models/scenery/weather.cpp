@@ -7,14 +7,14 @@
 namespace cc::scenery {
 namespace {
 
-constexpr int kFlakes = 700;
+constexpr int kFlakes = 900;
 
 MeshPtr flakes(int seed) {
   Dice dice(seed);
   MeshBuilder builder;
   for (int i = 0; i < kFlakes; ++i) {
     const vec3 place{dice(), dice(), dice()};
-    const vec2 radiusAndPhase{dice(0.03f, 0.06f), dice()};
+    const vec2 radiusAndPhase{dice(0.025f, 0.05f), dice()};
     // One triangle that holds the unit circle.
     for (const vec2 corner : {vec2(-1.74f, -1), vec2(1.74f, -1), vec2(0, 2)}) {
       builder.mesh.indices.push_back(builder.paint(Color(1), vec4(corner, radiusAndPhase)).vertex(place, kUp));
