@@ -13,7 +13,9 @@ const Color kHeldTint{0.84f, 0.84f, 0.88f, 1};
 const Color kHoverTint{1.22f, 1.22f, 1.22f, 1};
 const Color kDisabledTint{0.62f, 0.64f, 0.7f, 0.85f};
 
-Placement operator*(const Placement& outer, const Placement& inner) { return {outer.axes * inner.axes, outer(inner.origin)}; }
+Placement operator*(const Placement& outer, const Placement& inner) {
+  return {outer.axes * inner.axes, outer(inner.origin)};
+}
 
 Placement canvasToWindow() {
   const float scale = Canvas::pixelsPerUnit();
@@ -65,7 +67,10 @@ struct DisplayList::Parts {
 };
 
 DisplayList::DisplayList(Purpose purpose, const Control* hovered)
-    : purpose_(purpose), hovered_(hovered), fromCanvas_(canvasToWindow()), window_{vec2(0), glm::round(fromCanvas_.origin * 2.f)} {
+    : purpose_(purpose),
+      hovered_(hovered),
+      fromCanvas_(canvasToWindow()),
+      window_{vec2(0), glm::round(fromCanvas_.origin * 2.f)} {
   std::vector<Canvas*> canvases = LiveList<Canvas>::items;
   std::ranges::stable_sort(canvases, {}, &Canvas::sortingOrder);
   const vec2 half = Canvas::size() / 2.f;
@@ -144,7 +149,8 @@ const DisplayItem* DisplayList::hit(vec2 pixel) const {
 }
 
 const DisplayItem* DisplayList::itemOf(const Control& control) const {
-  const auto found = std::ranges::find_if(items_, [&](const auto& item) { return item.isControl && item.control == &control; });
+  const auto found =
+      std::ranges::find_if(items_, [&](const auto& item) { return item.isControl && item.control == &control; });
   return found == items_.end() ? nullptr : &*found;
 }
 
