@@ -43,7 +43,7 @@ void addHullVertex(MeshBuilder& builder, const BodyDesign& body, float station, 
 }
 
 void addHull(MeshBuilder& builder, const BodyDesign& body, Fineness fineness) {
-  const int steps = byFineness(fineness, 8, 12, 24, 48), columns = steps + 1;
+  const int steps = byFineness(fineness, 8, 12, 18, 36), columns = steps + 1;
   const auto stations = hullStations(body, fineness);
   const uint32_t first = builder.vertexCount();
   std::vector<bool> inArch;
@@ -64,7 +64,7 @@ void addHull(MeshBuilder& builder, const BodyDesign& body, Fineness fineness) {
 }
 
 void addCabin(MeshBuilder& builder, const BodyDesign& body, Fineness fineness) {
-  const int rows = byFineness(fineness, 11, 16, 28, 48), columns = byFineness(fineness, 5, 5, 10, 20);
+  const int rows = byFineness(fineness, 11, 16, 22, 36), columns = byFineness(fineness, 5, 5, 10, 15);
   const uint32_t first = builder.vertexCount();
   for (int row = 0; row <= rows; ++row) {
     // Closer together at the rear, where a roof may drop steeply.
@@ -137,8 +137,8 @@ void addUnderbody(MeshBuilder& builder, const BodyDesign& body) {
 }  // namespace
 
 std::vector<float> hullStations(const BodyDesign& body, Fineness fineness) {
-  const int steps = int(byFineness(fineness, 16.f, 28.f, 52.f, 96.f) * std::max(1.f, body.length / kUsualLength));
-  const int edgeSteps = byFineness(fineness, 1, 2, 3, 5), faceSteps = byFineness(fineness, 2, 3, 6, 10);
+  const int steps = int(byFineness(fineness, 16.f, 28.f, 42.f, 68.f) * std::max(1.f, body.length / kUsualLength));
+  const int edgeSteps = byFineness(fineness, 1, 2, 3, 4), faceSteps = byFineness(fineness, 2, 3, 5, 7);
   std::vector<float> stations;
   const auto addAtBothEnds = [&](float beyond) { stations.insert(stations.end(), {-beyond, 1 + beyond}); };
   for (int step = 0; step <= steps; ++step) stations.push_back(fraction(step, steps));
@@ -150,8 +150,9 @@ std::vector<float> hullStations(const BodyDesign& body, Fineness fineness) {
 
 Mesh makeBodyMesh(const BodyDesign& body, Fineness fineness) {
   MeshBuilder builder;
-  addHull(builder, body, fineness);
+  // The cabin comes first so that the hull under it is never shaded.
   if (body.cabin) addCabin(builder, body, fineness);
+  addHull(builder, body, fineness);
   for (const float axle : {body.rearAxle, body.frontAxle}) {
     const auto edge = archEdge(body, axle, byFineness(fineness, 5, 10, 16, 28));
     if (fineness != Fineness::Far) addArchLip(builder, body, edge);

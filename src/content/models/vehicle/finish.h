@@ -20,7 +20,8 @@ inline float ramp(float from, float to, float value) {
 
 inline float fraction(int step, int steps) { return float(step) / float(steps); }
 
-// How finely a vehicle is built: about 2, 4, 13 and 34 thousand triangles.
+// How finely a vehicle is built: about 2, 4, 10 and 22 thousand triangles. A software rasteriser shades
+// whole blocks of pixels for each triangle, so finer meshes cost far more than they show.
 enum class Fineness { Far, Near, Race, Garage };
 
 template <class T>
