@@ -25,17 +25,35 @@ Sprite gaugeArc(std::string_view name, Color from, Color to) {
   return spriteOf({fmt::format("run.nos.{}", name), paint, kGauge});
 }
 
+// The dashboard's sign for the high beams.
+Sprite highBeamSign() {
+  const auto paint = [](Painter& painter, vec2) {
+    painter.color(kWhite).moveTo({20, 8}).curveTo({43, 7}, {43, 33}, {20, 32}).curveTo({17, 26}, {17, 14}, {20, 8});
+    painter.close().fill();
+    for (const float y : {10.f, 16.7f, 23.3f, 30.f}) painter.line({{3, y}, {13, y}}).stroke(2.6f);
+  };
+  return spriteOf({"run.highbeam", paint, vec2(40)});
+}
+
 Ref<WVB_UIController> held(Widget button, std::initializer_list<Key> keys) {
   for (const Key key : keys) button.key(key);
   return button->add<WVB_UIController>();
 }
 
 void addPedals(Widget pedals, WVB_MobileButtons& buttons) {
-  buttons.leftButton = held(pedals.drivingButton("run.left", icon::kLeft).at(kBottomLeft, {32, 32}), {Key::Left, Key::A});
-  buttons.rightButton = held(pedals.drivingButton("run.right", icon::kRight).at(kBottomLeft, {176, 32}), {Key::Right, Key::D});
-  buttons.headLightsButton = held(pedals.drivingButton("run.lights", icon::kLights, "", kGold, 68).at(kBottomLeft, {130, 156}), {Key::H});
-  buttons.brakeButton = held(pedals.drivingButton("run.brake", icon::kBrake, "BRAKE", kDanger).at(kBottomRight, {-24, 26}), {Key::Down, Key::S});
-  buttons.gasButton = held(pedals.drivingButton("run.gas", icon::kDoubleUp, "GAS", kGreen).at(kBottomRight, {-154, 26}), {Key::Up, Key::W});
+  buttons.leftButton =
+      held(pedals.drivingButton("run.left", icon::kLeft).at(kBottomLeft, {32, 32}), {Key::Left, Key::A});
+  buttons.rightButton =
+      held(pedals.drivingButton("run.right", icon::kRight).at(kBottomLeft, {176, 32}), {Key::Right, Key::D});
+  const Widget lights = pedals.drivingButton("run.lights", icon::kLights, "", kGold, 68).at(kBottomLeft, {130, 156});
+  lights.part("icon").hidden();
+  lights.image(highBeamSign(), 42);
+  buttons.headLightsButton = held(lights, {Key::H});
+  buttons.brakeButton =
+      held(pedals.drivingButton("run.brake", icon::kBrake, "BRAKE", kDanger).at(kBottomRight, {-24, 26}),
+           {Key::Down, Key::S});
+  buttons.gasButton = held(pedals.drivingButton("run.gas", icon::kDoubleUp, "GAS", kGreen).at(kBottomRight, {-154, 26}),
+                           {Key::Up, Key::W});
 }
 
 void addNos(Widget nos, WVB_MobileButtons& buttons) {
@@ -69,7 +87,8 @@ void addDrivingControls(RunScene& scene) {
   WVB_MobileButtons& buttons = *scene.buttons;
   buttons.motionBlur = scene.camera->get<MotionBlur>();
 
-  const Widget edges = Widget(scene.hud).image(sprites::vignette(), vec2(0)).stretch().color(rgb(0x1E8CFF, 0.45f)).additive().hidden();
+  const Widget edges =
+      Widget(scene.hud).image(sprites::vignette(), vec2(0)).stretch().color(rgb(0x1E8CFF, 0.45f)).additive().hidden();
   edges->setSiblingIndex(0);
   buttons.NOS_Effect1 = edges;
 
@@ -81,7 +100,10 @@ void addDrivingControls(RunScene& scene) {
   scene.nos = nos;
   addNos(nos, buttons);
 
-  pedals.roundButton("run.camera", icon::kCamera).at(kTopRight, {-84, -16}).key(Key::C).onClick(scene.options, &QJ_OptionsHandler::ChangeCamera);
+  pedals.roundButton("run.camera", icon::kCamera)
+      .at(kTopRight, {-84, -16})
+      .key(Key::C)
+      .onClick(scene.options, &QJ_OptionsHandler::ChangeCamera);
   controls.roundButton("run.pause", icon::kPause)
       .at(kTopRight, {-20, -16})
       .key(Key::P)

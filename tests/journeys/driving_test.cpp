@@ -1,0 +1,81 @@
+#include "core/car/car_controller.h"
+#include "core/player_handler.h"
+#include "core/saved_keys.h"
+#include "platform/render/camera.h"
+#include "support/journey.h"
+
+namespace cc {
+namespace {
+
+class Driving : public Journey {
+ protected:
+  void startRun() { run("load 1; set int GameMode 1; load 3; until visible run.left; wait 0.3"); }
+  float player(const char* field) { return state()["player"][field]; }
+};
+
+TEST_F(Driving, ButtonsSteerBrakeAndBoostTheCar) {
+  saved::AccType.set(0);
+  startRun();
+  run("press run.right; wait 0.6; release run.right; wait 0.5");
+  EXPECT_GT(player("x"), 1);
+
+  QJ_PlayerHandler::instance->carController->NoS = 50;
+  run("press run.nos; wait 1.5; release run.nos");
+  EXPECT_LT(player("nos"), 40);
+  const float boosted = player("speed");
+  run("press run.brake; wait 1; release run.brake");
+  EXPECT_LT(player("speed"), boosted - 20);
+
+  std::vector<float> heights;
+  for (int view = 0; view < 4; ++view) {
+    run("tap run.camera; wait 1.2");
+    heights.push_back(Camera::showing()->object()->position().y);
+  }
+  EXPECT_EQ(heights[0], 7);
+  EXPECT_GT(heights[1], heights[3] + 0.5f);
+  EXPECT_LT(heights[2], 1.5f);
+  EXPECT_EQ(Camera::showing(), Camera::main());
+}
+
+TEST_F(Driving, ThePauseMenuHoldsTheRunChangesTheControlsAndLeadsOut) {
+  startRun();
+  run("key back; wait 0.5");
+  const float z = player("z");
+  EXPECT_FALSE(canTap("pause.resume"));
+  run("until visible pause.options; tap pause.options; wait 0.4; tap pause.tilt; tap pause.pedal; tap pause.back");
+  EXPECT_EQ(player("z"), z);
+
+  run("tap pause.resume; wait 0.5");
+  EXPECT_EQ(state()["timeScale"], 0.2);
+  EXPECT_FALSE(canTap("run.left"));
+  run("press run.gas; tilt -0.5; wait 1.2; release run.gas; tilt 0");
+  EXPECT_EQ(state()["timeScale"], 1);
+  EXPECT_LT(player("x"), -1);
+
+  run("tap run.pause; until visible pause.restart; tap pause.restart; until scene 2; until scene 3");
+  run("until visible run.pause; tap run.pause; until visible pause.menu; tap pause.menu; until scene 1");
+  EXPECT_EQ(state()["timeScale"], 1);
+}
+
+TEST_F(Driving, TheReviveOfferOutlastsItsAdAndAnswersToEnter) {
+  startRun();
+  const auto bust = [this] {
+    QJ_PlayerHandler::collisionOccured = true;
+    run("until visible revive.ad");
+  };
+  bust();
+  run("tap revive.ad; wait 7");
+  EXPECT_EQ(sent("Revive_Rewarded_Complete").size(), 1u);
+  EXPECT_TRUE(canTap("run.left"));
+
+  saved::AWARDPOINTS.set(5);
+  bust();
+  run("tap revive.ad");
+  EXPECT_TRUE(shows("SORRY! AD not available at this time"));
+  run("key enter; wait 2");
+  EXPECT_EQ(saved::AWARDPOINTS.get(), 0);
+  EXPECT_TRUE(canTap("run.left"));
+}
+
+}  // namespace
+}  // namespace cc
