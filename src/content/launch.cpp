@@ -14,6 +14,7 @@
 #include "platform/store/saved_state.h"
 #include "services/service_table.h"
 #include "world/fps_overlay.h"
+#include "world/pick_up_table.h"
 #include "world/traffic_table.h"
 
 namespace cc {
@@ -23,6 +24,7 @@ namespace {
 void readTables() {
   carTable();
   trafficTable();
+  pickUpTable();
   serviceTable();
   levelTable();
   QJ_VantorProperties::Instance();

@@ -21,6 +21,7 @@ Commands gatherCommands() {
            reportCommands(),
            stateCommands(),
            mediaCommands(),
+           roadCommands(),
        }) {
     all.insert(all.end(), topic.begin(), topic.end());
   }

@@ -27,6 +27,10 @@ Commands saveCommands();
 Commands reportCommands();
 Commands stateCommands();
 Commands mediaCommands();
+Commands roadCommands();
+
+// The traffic, racers and pick-ups of `state`.
+void addRoadState(Json& answer);
 
 const Commands& allCommands();
 // Runs the command that the first word names.

@@ -34,7 +34,9 @@ void state(Call call) {
   answer["objects"] = engine().objectCount();
   answer["clock"] = Date::toText(Date::now());
   answer["quit"] = engine().quitRequested();
-  if (QJ_PlayerHandler::instance) answer["player"] = playerState(*QJ_PlayerHandler::instance);
+  if (!QJ_PlayerHandler::instance) return;
+  answer["player"] = playerState(*QJ_PlayerHandler::instance);
+  addRoadState(answer);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include "content/kit/ui.h"
 #include "content/models/balloon_model.h"
 #include "content/models/car_model.h"
+#include "content/models/pickup_models.h"
+#include "content/models/traffic_model.h"
 #include "content/models/world.h"
 #include "content/prefabs/player_car.h"
 #include "content/prefabs/road_colliders.h"
 #include "content/scenes/run_parts.h"
+#include "content/scenes/run_traffic.h"
 #include "core/game_over_panel.h"
 #include "core/game_play_handler.h"
 #include "core/general.h"
@@ -97,6 +100,8 @@ void addInterface(RunScene& scene) {
 LoadJobs prepareRun(int buildIndex) {
   LoadJobs jobs = worldJobs(settingOf(buildIndex).world);
   jobs += carModelJobs(carTable().cars[selectedCarIndex()].body, CarDetail::Race);
+  jobs += trafficModelJobs();
+  jobs += pickUpModelJobs();
   return jobs;
 }
 
@@ -119,6 +124,8 @@ RunScene buildBareRun(int buildIndex) {
   addHandlers(scene);
   addFollowCamera(scene);
   addInterface(scene);
+  addTraffic(scene);
+  addPickUps(scene);
   return scene;
 }
 

@@ -1,0 +1,87 @@
+#include "playtest/autopilot/autopilot.h"
+
+#include "core/player_handler.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/ui/inspection.h"
+#include "playtest/autopilot/intent.h"
+#include "playtest/driver.h"
+#include "playtest/road.h"
+
+namespace cc::playtest {
+namespace {
+
+constexpr float kSteeringLead = 0.22f;  // seconds that the car goes on sideways after a button is let go
+constexpr float kOnCourse = 0.3f;
+constexpr int kFramesBetweenPrompts = 10;
+
+// The buttons that move a halted run on.
+constexpr const char* kPrompts[] = {"firewheel.ok", "danger.next", "pit.continue"};
+
+Intent crashingIntent() {
+  Intent intent{.mayBrake = false, .isPrey = [](Ref<Object>) { return true; }};
+  const float carZ = QJ_PlayerHandler::instance->object()->position().z;
+  for (const road::Thing& vehicle : road::traffic()) {
+    const vec3 position = vehicle.root->position();
+    if (position.z > carZ && (!intent.goal || position.z < intent.goal->z)) intent.goal = position;
+  }
+  return intent;
+}
+
+std::vector<std::string> controlsFor(const Intent& intent) {
+  if (intent.holds) return *intent.holds;
+  const QJ_PlayerHandler& player = *QJ_PlayerHandler::instance;
+  const Course course = plotCourse(intent);
+  const float error = course.x - (player.object()->position().x + player.rigid->velocity.x * kSteeringLead);
+  std::vector<std::string> controls{course.blocked && intent.mayBrake ? "run.brake" : "run.gas"};
+  if (std::abs(error) > kOnCourse) controls.push_back(error > 0 ? "run.right" : "run.left");
+  if (intent.usesNos && !course.blocked) controls.push_back("run.nos");
+  return controls;
+}
+
+class Autopilot {
+ public:
+  Autopilot(Driver& driver, Manner manner) : driver_(driver), manner_(manner) {}
+
+  void operator()() {
+    std::vector<std::string> wanted;
+    if (QJ_PlayerHandler::instance && manner_ != Manner::Off) {
+      wanted = controlsFor(manner_ == Manner::Crash ? crashingIntent()
+                           : manner_ == Manner::Win ? winningIntent()
+                                                    : Intent{});
+      if (manner_ != Manner::Crash && Time::frameCount() % kFramesBetweenPrompts == 0) {
+        wanted.insert(wanted.end(), std::begin(kPrompts), std::end(kPrompts));
+      }
+    }
+    holdExactly(wanted);
+  }
+
+  void retune(Manner manner) { manner_ = manner; }
+
+ private:
+  void holdExactly(const std::vector<std::string>& wanted) {
+    // A finger stays with a control only while that can be pressed; a hidden one needs a new press when it returns.
+    std::vector<std::string> reachable;
+    std::ranges::copy_if(wanted, std::back_inserter(reachable),
+                         [](const std::string& control) { return inspection::aimAt(control).point.has_value(); });
+    for (const std::string& control : held_) {
+      if (std::ranges::count(reachable, control) == 0) driver_.lift(control);
+    }
+    for (const std::string& control : reachable) {
+      if (!driver_.isHolding(control)) driver_.hold(control);
+    }
+    held_ = reachable;
+  }
+
+  Driver& driver_;
+  Manner manner_;
+  std::vector<std::string> held_;
+};
+
+}  // namespace
+
+void engage(Driver& driver, Manner manner) {
+  if (Autopilot* running = driver.pilot.target<Autopilot>()) return running->retune(manner);
+  driver.pilot = Autopilot(driver, manner);
+}
+
+}  // namespace cc::playtest
