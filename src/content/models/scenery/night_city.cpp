@@ -36,7 +36,7 @@ void buildDowntown(Site& site) {
     streetFront(site, side * 15.5f, 8, 26);
     towers(site, side * 36, 40, 80);
   }
-  if (site.tile % 8 == 5) overpass(site, 0);
+  if (site.tile % 8 == 5) overpass(site, 7);
   if (site.tile % 8 == 1) signGantry(site, 28);
   for (float z = 6; site.tile % 8 == 7 && z < kTileLength; z += 12)
     neonArch(site, z, blend(0x28E0FF, 0xFF3CB4, z / 42));
