@@ -17,7 +17,7 @@ constexpr float kExperiencePerBar = 1000;
 
 void MainMenuScript::Update() {
   if (input::keyPressed(Key::Back)) GoBack();
-  if (slides_.empty() && std::exchange(backPressed_, false)) handleBackKey();
+  if (!isSliding() && std::exchange(backPressed_, false)) handleBackKey();
 }
 
 void MainMenuScript::GoToMainMenu(Panel activePanel) {

@@ -68,6 +68,7 @@ class MainMenuScript : public Component {
   Ref<Object> panel(Panel which) const { return menuPanels[size_t(which)]; }
   bool isOn(Panel which) const;
   bool isAnyOn(std::initializer_list<Panel> panels) const;
+  bool isSliding() const { return !slides_.empty(); }
   // At once, ending any slide of that panel.
   void switchPanel(Panel which, bool on);
   void slideIn(Panel which, int from) { GenericAnimPlayFunc(panel(which), from, panelDestAxis, true); }

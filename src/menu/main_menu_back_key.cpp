@@ -45,6 +45,8 @@ void MainMenuScript::closeTopPanel() {
     ClosePanel(Panel::CarPurchase);
   } else if (isOn(Panel::EnvironmentPurchase)) {
     ClosePanel(Panel::EnvironmentPurchase);
+  } else if (isOn(Panel::RateUs)) {
+    ClosePanel(Panel::RateUs);
   } else if (isOn(Panel::Modes)) {
     leaveModes();
   } else if (isOn(Panel::CarMessage)) {

@@ -60,7 +60,7 @@ void MainMenuScript::endSlide(Ref<Object> obj) {
   slides_.erase(slide);
   tween::killAll(obj->child(0));
   placeBody(obj, panelDestAxis);
-  slideBlocker->setActive(!slides_.empty());
+  slideBlocker->setActive(isSliding());
 }
 
 void MainMenuScript::changeScreen(Panel from, Panel to) {

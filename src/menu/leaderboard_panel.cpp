@@ -1,0 +1,71 @@
+#include "menu/leaderboard_panel.h"
+
+#include "core/saved_keys.h"
+#include "platform/device/device.h"
+#include "platform/ui/text.h"
+
+namespace cc {
+namespace {
+
+constexpr const char* kNothing = "-";
+
+std::vector<CustomLeaderBoardData> readBoard(const std::string& boardId) {
+  std::vector<CustomLeaderBoardData> list;
+  for (const social::Score& score : social::scores(boardId)) {
+    const bool local = score.user.id == social::localUser().id;
+    list.emplace_back(local ? saved::PLAYERNAME.get() : score.user.userName, score.value, score.user, score.rank, local);
+  }
+  return list;
+}
+
+}  // namespace
+
+void LeaderboardPanel::Row::show(std::string rankText, std::string nameText, std::string scoreText) const {
+  rank->text = std::move(rankText);
+  userName->text = std::move(nameText);
+  score->text = std::move(scoreText);
+}
+
+void LeaderboardPanel::ShowLearboard() {
+  LeaderboardManager::Instance->LeaderBoardSigningIn();
+  statusTxt->text = device::isOnline() ? "Your best results are posted to this device's boards."
+                                       : "You are offline: new results are posted when you are back.";
+  totalScoreTxt->text = std::to_string(saved::TotalScore.get());
+  levelTxt->text = std::to_string(saved::PLAYERLEVEL.get());
+  menu->TurnOnBackBtn();
+  menu->slideIn(Panel::Leaderboard, MainMenuScript::panelLeftAxis);
+}
+
+void LeaderboardPanel::ShowLeaderBoardExperiencePoints() {
+  showBoard("TOTAL SCORE", LeaderboardManager::Instance->leaderboardExperiencepoints, saved::TotalScore.get());
+}
+
+void LeaderboardPanel::ShowLeaderboardLevel() {
+  showBoard("PLAYER LEVEL", LeaderboardManager::Instance->leaderboardPlayerLevel, saved::PLAYERLEVEL.get());
+}
+
+void LeaderboardPanel::showBoard(std::string title, const std::string& boardId, int ownScore) {
+  // A sign-in that began as the panel opened has ended by now, so this time the posts go through.
+  LeaderboardManager::Instance->LeaderBoardSigningIn();
+  const std::vector<CustomLeaderBoardData> list = readBoard(boardId);
+  const auto own = std::ranges::find(list, true, &CustomLeaderBoardData::isLocal);
+  boardTitleTxt->text = std::move(title);
+  ShowingDataInLeaderBoardPanel(list, saved::PLAYERNAME.get(), own == list.end() ? kNothing : std::to_string(own->Rank),
+                                std::to_string(ownScore));
+  menu->slideIn(Panel::LeaderboardDetail, MainMenuScript::panelRightAxis);
+}
+
+void LeaderboardPanel::ShowingDataInLeaderBoardPanel(const std::vector<CustomLeaderBoardData>& list,
+                                                     const std::string& userName, const std::string& playerRank,
+                                                     const std::string& playerScore) {
+  playerRow.show(playerRank, userName, playerScore);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (i < list.size()) {
+      rows[i].show(std::to_string(list[i].Rank), list[i].UserName, std::to_string(list[i].UserScore));
+    } else {
+      rows[i].show(std::to_string(i + 1), kNothing, kNothing);
+    }
+  }
+}
+
+}  // namespace cc
