@@ -1,25 +1,85 @@
-#include "content/kit/ui.h"
+#include "content/scenes/menu_scene.h"
+
+#include "content/models/garage_room.h"
 #include "content/scenes/scene_list.h"
-#include "content/screens/poster.h"
-#include "core/loading_script.h"
-#include "core/saved_keys.h"
+#include "content/screens/menu/mode_pictures.h"
+#include "content/screens/menu/shell_screens.h"
+#include "content/sounds/sounds.h"
 #include "core/scene_index.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/camera.h"
+#include "platform/tween/tween_animation.h"
 
 namespace cc {
 namespace {
 
+// A three-quarter view that leaves the car a little right of the middle, clear of the logo.
+Ref<Object> addCamera(std::string name, Ref<Object> parent) {
+  const Ref<Object> object = newObject(std::move(name), parent);
+  object->setTag(Camera::kMainTag);
+  object->setPosition({-5, 1.7f, 5.9f});
+  object->lookAt({0.25f, 0.6f, 0.5f});
+  const Ref<Camera> camera = object->add<Camera>();
+  camera->fieldOfView = 30;
+  camera->background = theme::kInk;
+  return object;
+}
+
+void addStage(MenuScene& scene) {
+  scene.garageRoom = scene.menu->garage = buildGarageRoom();
+  scene.carSpot = scene.menu->carInstantiatePoint = newObject("Car spot");
+  scene.garageCamera = addCamera("Garage camera", {});
+  scene.garageCamera->setActive(false);
+  scene.menuCameras = newObject("Menu cameras");
+  addCamera("Menu camera", scene.menuCameras);
+  scene.menu->cameras = {scene.garageCamera, scene.menuCameras};
+}
+
+void addSounds(MainMenuScript& menu) {
+  menu.btnSounds = menuButtonClips();
+  menu.buttonSounds = newAudioSource(menu.object(), {.name = "Button sounds"});
+  menu.buttonSounds->ignoreListenerPause = true;
+}
+
+void addTransitionEffects(const MenuScene& scene) {
+  const Widget flash = scene.backdrop.image(sprites::vignette(), 0).stretch().additive().hidden();
+  flash->add<TweenAnimation>([flash](TweenAnimation&) {
+    return tween::fade(flash.color(withAlpha(theme::kCyan, 0.5f)).get<Graphic>(), 0, MainMenuScript::animWaitTime);
+  })->playOnEnable = true;
+  scene.menu->panelOpeningEffect = flash;
+  scene.menu->slideBlocker = scene.covers.group("slide blocker").blocking().hidden();
+}
+
 void build() {
-  saved::DefaultFixedUpdate.setIfAbsent(Time::fixedStep());
-  const Ui ui("Menu");
-  ui.image(posterOf(sceneIndex::kMenu), vec2(0)).stretch();
-  ui.image(sprites::logo(), {600, 240}).at(0, 170);
-  ui.mainButton("main.play", "RACE").at(anchor::kBottom, {0, 60}).onClick([] {
-    LoadingScript::load(sceneIndex::kDay);
-  });
+  const Ui canvas("Menu");
+  const auto layer = [&](std::string name) { return Ui(canvas.group(std::move(name))); };
+  MenuScene scene{newObject("MainMenu")->add<MainMenuScript>(),
+                  layer("backdrop"),
+                  layer("pages"),
+                  layer("over pages"),
+                  layer("top bar"),
+                  layer("dialogs"),
+                  layer("pop-ups"),
+                  layer("covers")};
+  addStage(scene);
+  addSounds(*scene.menu);
+  addTransitionEffects(scene);
+
+  addTopBar(scene);
+  addMainPanel(scene);
+  addStartUp(scene);
+  addSettings(scene);
+  addModeSelection(scene);
+}
+
+LoadJobs prepare() {
+  LoadJobs jobs = garageRoomJobs();
+  jobs += modePictureJobs();
+  return jobs;
 }
 
 }  // namespace
 
-SceneDefinition menuScene() { return {.buildIndex = sceneIndex::kMenu, .name = "MainMenu", .build = build}; }
+SceneDefinition menuScene() { return {.buildIndex = sceneIndex::kMenu, .name = "MainMenu", .prepare = prepare, .build = build}; }
 
 }  // namespace cc

@@ -1,0 +1,105 @@
+#include "content/screens/menu/shell_screens.h"
+#include "core/game_mode.h"
+#include "garage/car_table.h"
+#include "menu/animation/panel_components.h"
+#include "menu/animation/scaling_tween.h"
+#include "menu/main_panel.h"
+#include "services/service_table.h"
+#include "services/share_network.h"
+
+namespace cc {
+namespace {
+
+using namespace theme;
+
+constexpr float kFoot = 26;
+constexpr float kBelowTopBar = -kTopBarHeight - 20;
+
+// The logo, and under it the car on the stand.
+void addTitle(const MenuScene& scene, const Widget& body) {
+  body.image(sprites::logo(), {330, 132}).at(anchor::kTopLeft, {kMargin - 12, -kTopBarHeight - 6});
+
+  const Widget plate = body.group("car", {340, 70}).at(anchor::kBottomRight, {-kMargin - 4, kFoot + 116});
+  const Ref<Text> category = plate.caption("").at(anchor::kTopRight).shadow();
+  const Ref<Text> name = plate.heading("", 34).named("main.car").at(anchor::kTopRight, {0, -20}).shadow();
+  scene.menu->returnedToMain.subscribe(plate.object(), [category, name] {
+    const CarSpec& car = carTable().cars[selectedCarIndex()];
+    category->text = fmt::format("{}  /  CLASS {}", car.category, car.grade);
+    name->text = car.name;
+  });
+}
+
+void addPlayButton(const MenuScene& scene, const Widget& body) {
+  const Widget play = body.mainButton("main.play", "PLAY").size({340, 104}).at(anchor::kBottomRight, {-kMargin, kFoot});
+  play.get<Text>()->size = 60;
+  play.withIcon(icon::kFlag).pulsing(1.03f).onClick(scene.menu, &MainMenuScript::GoToModesPanel, Panel::Main);
+}
+
+void addTiles(MenuScene& scene, const Widget& body, Ref<MainPanel> main) {
+  const Widget row = body.row(0).at(anchor::kBottomLeft, {kMargin, kFoot});
+  const auto entrance = body->add<PanelComonentsController>();
+  const auto tile = [&](std::string name, char32_t glyph, std::string text) {
+    const Widget button = row.tile(std::move(name), glyph, std::move(text)).width(142);
+    const float delay = 0.1f + 0.05f * float(entrance->components.size());
+    entrance->components.push_back({.animObj = button, .animType = AnimType::ScaleY, .animDelay = delay});
+    return button;
+  };
+
+  const Widget garage = tile("main.garage", icon::kGarage, "GARAGE");
+  scene.main.awards = tile("main.awards", icon::kTrophy, "AWARDS");
+  const Widget store = tile("main.store", icon::kStore, "STORE");
+  scene.main.luckyDraw = tile("main.luckydraw", icon::kGift, "LUCKY DRAW");
+  scene.main.map = tile("main.map", icon::kMap, "MAP");
+
+  garage.onClick(scene.menu, &MainMenuScript::GoToGaragePanel);
+  store.onClick(scene.menu, &MainMenuScript::GoToStore, true);
+  scene.main.garageBadge = garage.badge().hidden();
+  scene.main.awardsBadge = scene.main.awards.badge().hidden();
+  scene.main.storeBadge = store.badge().hidden();
+  main->videoAdAvailabilityImg = scene.main.luckyDraw.tag("FREE", Style::Green, {64, 26}).at(anchor::kTopRight, {-4, 12});
+}
+
+void addMoreDropDown(const MenuScene& scene, const Widget& toggle, Ref<MainPanel> main) {
+  const Widget list = toggle.column(8).named("more").at(anchor::kTopRight, {-kSmallestControl - kGap, 0}).hidden();
+  const auto opening = list->add<ScalingTween>();
+  opening->doScaleX = true;
+  opening->delay = 0;
+
+  const auto entry = [&](std::string name, std::string text, char32_t glyph) {
+    const Widget button = list.button(std::move(name), std::move(text)).size({230, kSmallestControl}).withIcon(glyph);
+    return button.onClick(main, &MainPanel::TurnDualPanelsOff);
+  };
+  entry("main.rate", "RATE US", icon::kStar)
+      .onClick(scene.menu, &MainMenuScript::slideIn, Panel::RateUs, MainMenuScript::panelLeftAxis);
+  entry("main.privacy", "PRIVACY", icon::kShield).onClick(main, &MainPanel::PrivacyPolicyLink);
+  entry("main.quit", "QUIT", icon::kExit).onClick(scene.menu, &MainMenuScript::QuitGame);
+
+  const Widget button = toggle.roundButton("main.more", icon::kLeft).onClick(main, &MainPanel::SelectDualBtnsPanels, 0);
+  main->mainMenuDualBtnsPanel.push_back({list, button.part("icon")});
+}
+
+void addSideButtons(MenuScene& scene, const Widget& body, Ref<MainPanel> main) {
+  const Widget side = body.column(14).at(anchor::kTopRight, {-kMargin, kBelowTopBar});
+  addLeaderboards(scene, side.roundButton("main.leaderboard", icon::kLeaderboard));
+  main->shareScript = body->add<ShareNetwork>();
+  main->shareScript->link = serviceTable().storeLink;
+  side.roundButton("main.share", icon::kShare).onClick(main, &MainPanel::ShareGameButton);
+  addMoreDropDown(scene, side.group("drop-down", vec2(kSmallestControl)), main);
+}
+
+}  // namespace
+
+void addMainPanel(MenuScene& scene) {
+  const Screen screen = scene.pages.screen("main");
+  scene.menu->setPanel(Panel::Main, screen);
+  const Ref<MainPanel> main = scene.addFeature<MainPanel>();
+
+  addTitle(scene, screen.body);
+  addPromotions(screen.body).at(anchor::kBottomLeft, {kMargin + 8, kFoot + 106});
+  addTiles(scene, screen.body, main);
+  addPlayButton(scene, screen.body);
+  addSideButtons(scene, screen.body, main);
+  addMenuDialogs(scene, main);
+}
+
+}  // namespace cc

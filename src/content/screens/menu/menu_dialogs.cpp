@@ -1,0 +1,45 @@
+#include "content/screens/menu/shell_screens.h"
+#include "menu/main_panel.h"
+
+namespace cc {
+namespace {
+
+void addQuitDialog(const MenuScene& scene, Ref<MainPanel> main) {
+  const Dialog dialog = scene.popUps.dialog("quit", "LEAVE THE GAME?", {620, 300});
+  scene.menu->setPanel(Panel::Quit, dialog);
+  dialog.message("Your cars, coins and progress are saved.");
+  dialog.button("quit.yes", "QUIT").onClick(main, &MainPanel::CloseQuitGame);
+  dialog.button("quit.no", "STAY", Style::Primary).onClick(scene.menu, &MainMenuScript::CloseQuitPanel);
+}
+
+void addRateDialog(const MenuScene& scene, Ref<MainPanel> main) {
+  const Dialog dialog = scene.dialogs.dialog("rate", "ENJOYING THE RIDE?");
+  scene.menu->setPanel(Panel::RateUs, dialog);
+  const Widget stars = dialog.body.row().at(0, 40);
+  for (int star = 0; star < 5; ++star) stars.image(sprites::star(), 60);
+  dialog.body.label("A rating helps other drivers find us.", 22).at(0, -24);
+  dialog.button("rate.later", "LATER").onClick(main, &MainPanel::CloseRateUSPanel);
+  dialog.button("rate.now", "RATE US", Style::Primary)
+      .onClick(main, &MainPanel::RateUS)
+      .onClick(main, &MainPanel::CloseRateUSPanel);
+}
+
+void addNotEnoughCoinsDialog(const MenuScene& scene) {
+  const Dialog dialog = scene.popUps.dialog("coins", "NOT ENOUGH COINS");
+  scene.menu->setPanel(Panel::NotEnoughCoins, dialog);
+  dialog.body.image(sprites::goldCoins(), 120).at(anchor::kLeft, {50, 14});
+  dialog.body.label("Every run pays coins, and so do daily goals, awards and magic boxes.", 24).wrap({380, 130}).at(70, 14);
+  dialog.button("coins.store", "STORE").onClick(scene.menu, &MainMenuScript::GoToStore, true);
+  dialog.button("coins.close", "OK", Style::Primary)
+      .onClick(scene.menu, &MainMenuScript::ClosePanel, Panel::NotEnoughCoins);
+}
+
+}  // namespace
+
+void addMenuDialogs(MenuScene& scene, Ref<MainPanel> main) {
+  addRateDialog(scene, main);
+  addNotEnoughCoinsDialog(scene);
+  addQuitDialog(scene, main);
+}
+
+}  // namespace cc

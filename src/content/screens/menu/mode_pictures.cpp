@@ -1,0 +1,136 @@
+#include "content/screens/menu/mode_pictures.h"
+
+#include <set>
+
+#include "content/kit/brushes.h"
+#include "content/models/car_model.h"
+#include "content/models/garage_room.h"
+#include "content/models/pickup_models.h"
+#include "content/screens/poster.h"
+#include "core/scene_index.h"
+#include "platform/render/renderer.h"
+
+namespace cc {
+namespace {
+
+const vec3 kStagePlace{0, -1000, 0};  // beyond the reach of every other camera
+const ivec2 kWidePixels{720, 540}, kTallPixels{720, 900};
+
+struct Actor {
+  const char* body;
+  CarStyle style;
+  vec3 place;
+  vec3 angles;
+};
+
+struct Prop {
+  PickUpLook look;
+  vec3 place;
+};
+
+// The camera stands at the origin, at a driver's height, and looks down +z.
+struct Shot {
+  ModeButton mode;
+  int poster;
+  ivec2 pixels;
+  std::vector<Actor> cars;
+  std::vector<Prop> props;
+};
+
+const std::vector<Shot>& shots() {
+  const Color red = rgb(0xE0140F), yellow = rgb(0xFFBC0C), blue = rgb(0x1460E0), orange = rgb(0xFF7A14),
+              lime = rgb(0x8AD818), white = rgb(0xF0F2F8);
+  static const std::vector<Shot> all{
+      {ModeButton::Endless, sceneIndex::kDay, kTallPixels,
+       {{"coupe", {red, 3, 1}, {0.15f, 0, 7.2f}, {0, 205, 0}}, {"hatch", {yellow}, {-2.3f, 0, 15}, {0, 185, 0}}},
+       {}},
+      {ModeButton::Challenges, sceneIndex::kCountryside, kWidePixels,
+       {{"hatch", {blue, 5, 2}, {-0.6f, 0, 6.2f}, {0, 140, 0}}},
+       {{PickUpLook::Star, {2.2f, 0.5f, 6.4f}}}},
+      {ModeButton::Drag, sceneIndex::kNight, kWidePixels,
+       {{"muscle", {orange, 7, 1}, {-1.25f, 0, 6.6f}, {0, 176, 0}}, {"super", {lime, 9}, {1.25f, 0, 6.6f}, {0, 184, 0}}},
+       {}},
+      {ModeButton::TrafficRace, sceneIndex::kMenu, kWidePixels,
+       {{"super", {yellow, 9, 3}, {-1.1f, 0, 6}, {0, 14, 0}}, {"coupe", {blue, 3}, {1.9f, 0, 8}, {0, -8, 0}}},
+       {}},
+      {ModeButton::Track, sceneIndex::kTrack, kWidePixels,
+       {{"super", {white, 11, 4}, {0.7f, 0, 6}, {0, 212, 0}}, {"coupe", {red, 3, 1}, {-3.1f, 0, 10.5f}, {0, 160, 0}}},
+       {}},
+      {ModeButton::Fuel, sceneIndex::kSnow, kWidePixels,
+       {{"muscle", {lime, 7}, {0.8f, 0, 6.6f}, {0, 220, 0}}},
+       {{PickUpLook::Fuel, {-2.1f, 0.3f, 5.8f}}}},
+      {ModeButton::Crash, sceneIndex::kCountryside, kWidePixels,
+       {{"muscle", {red, 7, 5}, {-1.5f, 0, 7}, {0, 125, 0}}, {"hatch", {yellow}, {2, 1, 7.6f}, {-14, 250, 32}}},
+       {}},
+  };
+  return all;
+}
+
+Bitmap photograph(const Shot& shot) {
+  const Ref<Object> stage = newObject("Mode picture");
+  stage->setPosition(kStagePlace);
+  addStudioLight(stage);
+  for (const Actor& actor : shot.cars) {
+    const CarLooks car = buildCarModel(stage->addChild("Car", actor.place), actor.body, CarDetail::Garage);
+    car.root->setLocalEulerAngles(actor.angles);
+    car.shadow->setActive(actor.place.y == 0);
+    dress(car, actor.style);
+  }
+  for (const Prop& prop : shot.props) buildPickUpModel(prop.look, stage->addChild("Prop", prop.place));
+
+  const Ref<Camera> camera = stage->addChild("Camera", {0, 1.35f, 0})->add<Camera>();
+  camera->object()->setLocalEulerAngles({1, 0, 0});
+  camera->fieldOfView = shot.pixels == kTallPixels ? 44 : 42;
+  camera->background = Color(0);
+  Bitmap picture = engine().system<Renderer>().photograph(camera, shot.pixels);
+  stage->setActive(false);
+  destroy(stage);
+  return picture;
+}
+
+// Keeps the photographs for the launch.
+class Album : public System {
+ public:
+  const Bitmap& pictureOf(const Shot& shot) {
+    if (!pictures_.contains(shot.mode)) pictures_[shot.mode] = photograph(shot);
+    return pictures_[shot.mode];
+  }
+
+ private:
+  std::map<ModeButton, Bitmap> pictures_;
+};
+
+void paintShot(Painter& pen, vec2 size, const Shot& shot) {
+  pen.rect(vec2(0), size, 10).clip().save();
+  // Drawn taller than the card and raised, to bring its horizon up to the camera's and lose its dark foot.
+  posterOf(shot.poster).drawing->paint(pen.translate({0, -0.2f * size.y}), size * vec2(1, 1.2f));
+  pen.restore();
+  const vec2 covering = vec2(shot.pixels) * size.x / float(shot.pixels.x);
+  pen.draw(engine().system<Album>().pictureOf(shot), (size - covering) / 2.f, covering);
+  brush::downward(pen, 0, 70, withAlpha(theme::kInk, 0.75f), withAlpha(theme::kInk, 0)).paint();
+}
+
+}  // namespace
+
+LoadJobs modePictureJobs() {
+  std::set<std::string> bodies;
+  for (const Shot& shot : shots()) {
+    for (const Actor& actor : shot.cars) bodies.insert(actor.body);
+  }
+  LoadJobs jobs = pickUpModelJobs();
+  for (const std::string& body : bodies) jobs += carModelJobs(body, CarDetail::Garage);
+  return jobs;
+}
+
+Sprite modePicture(ModeButton mode) {
+  const Shot& shot = *std::ranges::find(shots(), mode, &Shot::mode);
+  return spriteOf({.key = fmt::format("mode {}", int(mode)),
+                   .paint = [&shot](Painter& pen, vec2 size) { paintShot(pen, size, shot); }});
+}
+
+void ModePhotographer::Update() {
+  if (next_ == shots().size()) return setEnabled(false);
+  if (engine().system<Renderer>().hasDrawn()) engine().system<Album>().pictureOf(shots()[next_++]);
+}
+
+}  // namespace cc

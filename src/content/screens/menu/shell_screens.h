@@ -1,0 +1,21 @@
+#pragma once
+
+#include "content/scenes/menu_scene.h"
+
+namespace cc {
+
+class MainPanel;
+
+// The screens that belong to the menu itself, one to a file.
+void addTopBar(MenuScene& scene);
+void addMainPanel(MenuScene& scene);
+void addStartUp(MenuScene& scene);
+void addSettings(MenuScene& scene);
+void addModeSelection(MenuScene& scene);
+
+// The main panel's own parts.
+void addMenuDialogs(MenuScene& scene, Ref<MainPanel> main);
+void addLeaderboards(MenuScene& scene, Widget button);
+Widget addPromotions(Widget parent);
+
+}  // namespace cc

@@ -1,0 +1,57 @@
+#include "content/screens/menu/shell_screens.h"
+#include "content/screens/poster.h"
+#include "core/scene_index.h"
+#include "menu/menu_table.h"
+#include "menu/start_up.h"
+
+namespace cc {
+namespace {
+
+using namespace theme;
+
+constexpr int kLongestName = 200;  // characters; the top bar shows as many as fit
+
+void addWelcomePanel(const MenuScene& scene, Ref<MenuStartUp> startUp) {
+  const Dialog dialog = scene.dialogs.dialog("welcome", "WELCOME, DRIVER", {700, 520});
+  scene.menu->setPanel(Panel::Welcome, dialog);
+  const Widget body = dialog.body;
+
+  body.caption("YOUR NAME").at(anchor::kTopLeft, {60, -102});
+  startUp->playerName = body.textEntry("welcome.name", "Enter your name here", 580).at(anchor::kTop, {0, -128});
+  startUp->playerName->characterLimit = kLongestName;
+  startUp->playerName->display->overflow = Text::Overflow::Cut;
+
+  body.caption("YOUR AGE").at(anchor::kTopLeft, {60, -212});
+  body.choice({{"welcome.age.1", "UNDER 13"}, {"welcome.age.2", "13 - 17"}, {"welcome.age.3", "18 - 29"}, {"welcome.age.4", "30 +"}},
+              [startUp](int group) { startUp->UserAgeGroup(group + 1); }, 146)
+      .select(-1)
+      .at(anchor::kTop, {0, -238});
+
+  const Widget gift = body.row(16).at(anchor::kTop, {0, -328});
+  gift.label("To get you started:").width(190);
+  gift.chip(sprites::goldCoin(), std::to_string(menuTable().freeGoldAmount), 160);
+  gift.chip(sprites::silverCoin(), std::to_string(menuTable().freeSilverAmount), 130);
+
+  dialog.buttons.mainButton("welcome.save", "LET'S GO").onClick(startUp, &MenuStartUp::SaveUserInfo);
+}
+
+// The splash's last picture, so that the menu seems to come straight out of it.
+Screen addCover(const Ui& layer, std::string name, std::string words) {
+  const Screen cover = layer.screen(std::move(name));
+  cover.body.image(posterOf(sceneIndex::kMenu), vec2(0)).stretch().blocking();
+  cover.body.image(sprites::logo(), {600, 240}).at(0, 170);
+  cover.body.heading(std::move(words), 30).at(anchor::kBottom, {0, 44}).shadow();
+  cover.body.gauge(44, kGold, 5).at(anchor::kBottom, {0, 96}).spinning(1);
+  return cover;
+}
+
+}  // namespace
+
+void addStartUp(MenuScene& scene) {
+  const Ref<MenuStartUp> startUp = scene.addFeature<MenuStartUp>();
+  addWelcomePanel(scene, startUp);
+  scene.menu->setPanel(Panel::CarLoading, addCover(scene.covers, "car loading", "ROLLING OUT THE CARS"));
+  startUp->loadingAdScreen = addCover(scene.covers, "title card", "WELCOME BACK. WARMING UP THE ENGINES");
+}
+
+}  // namespace cc

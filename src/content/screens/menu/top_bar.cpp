@@ -1,0 +1,45 @@
+#include "content/screens/menu/shell_screens.h"
+
+namespace cc {
+namespace {
+
+using namespace theme;
+
+constexpr float kWalletWidth = 190;
+constexpr float kNameWidth = 330;
+
+void addProfile(const Widget& bar, MainMenuScript& menu) {
+  constexpr float kLeft = 146;
+  bar.image(sprites::disc(), 48).color(rgb(0x4F46E5)).at(anchor::kLeft, {86, 0}).icon(icon::kPlayer, 34);
+  bar.image(sprites::ring(2), 50).color(kCyan).at(anchor::kLeft, {85, 0});
+  menu.profileNameTxt = bar.heading("", 22).named("top.name").at(anchor::kLeft, {kLeft, 12}).width(kNameWidth);
+  menu.profileNameTxt->overflow = Text::Overflow::Cut;
+  bar.caption("LV", kGold).at(anchor::kLeft, {kLeft, -14});
+  menu.playerLevelTxt = bar.caption("", kGold).named("top.level").at(anchor::kLeft, {kLeft + 24, -14}).width(30);
+  menu.playerXPSlider = bar.bar({140, 10}, kOrange, kGold).at(anchor::kLeft, {kLeft + 56, -14}).ranged(0, 1);
+}
+
+Ref<Text> addWallet(const Widget& wallets, const Sprite& coin, std::string name) {
+  return wallets.chip(coin, "0", kWalletWidth).part("value").named(std::move(name));
+}
+
+}  // namespace
+
+void addTopBar(MenuScene& scene) {
+  const Screen screen = scene.topBar.screen("top");
+  scene.menu->setPanel(Panel::TopBar, screen);
+  const Widget bar = screen.body.image(sprites::topBar(), {0, kTopBarHeight}).at(anchor::kTop).stretchX();
+
+  scene.menu->topBarBackBtn = bar.roundButton("top.back", icon::kLeft)
+                                  .at(anchor::kLeft, {16, 0})
+                                  .silent()
+                                  .onClick(scene.menu, &MainMenuScript::GoBack);
+  scene.menu->topBarSettingsBtn = bar.roundButton("top.settings", icon::kSettings).at(anchor::kLeft, {16, 0});
+  addProfile(bar, *scene.menu);
+
+  const Widget wallets = bar.row(16).at(anchor::kRight, {-kMargin, 0});
+  scene.menu->silverCoinsTxt = addWallet(wallets, sprites::silverCoin(), "top.silver");
+  scene.menu->goldCoinsTxt = addWallet(wallets, sprites::goldCoin(), "top.gold");
+}
+
+}  // namespace cc
