@@ -11,6 +11,9 @@
 #include "platform/audio/mixer.h"
 #include "platform/bridge/system_bridge.h"
 #include "platform/input/window_events.h"
+#include "core/saved_keys.h"
+#include "menu/menu_table.h"
+#include "platform/render/screen.h"
 #include "platform/store/saved_state.h"
 #include "services/service_table.h"
 #include "world/fps_overlay.h"
@@ -27,6 +30,7 @@ void readTables() {
   pickUpTable();
   serviceTable();
   levelTable();
+  menuTable();
   QJ_VantorProperties::Instance();
   WVB_Settings::Instance();
 }
@@ -46,6 +50,7 @@ void installSystems(const LaunchOptions& options) {
 
 void launchGame(const LaunchOptions& options) {
   readTables();
+  screen::setQualityLevel(saved::QUALITY.index(screen::kQualityLevels));
   installSystems(options);
   addServiceScreens();
   addScenes();

@@ -1,5 +1,6 @@
 #include "menu/start_up.h"
 
+#include "core/device_tier.h"
 #include "core/loading_splash.h"
 #include "core/saved_keys.h"
 #include "menu/first_values.h"
@@ -12,13 +13,6 @@ namespace {
 
 constexpr float kTitleCardSeconds = 6;
 constexpr int kTutorialOver = 2;
-constexpr float kShortestStep = 0.005f, kLongestStep = 0.05f;
-
-void restoreClock() {
-  Time::setTimeScale(1);
-  const float step = saved::DefaultFixedUpdate.get();
-  if (step >= kShortestStep && step <= kLongestStep) Time::setFixedStep(step);
-}
 
 }  // namespace
 
@@ -28,7 +22,8 @@ void MenuStartUp::Start() {
   showTitleCard();
   SettingStartUpPlayerPrefsForGame();
   saved::SelectedModeIndex.set(0);
-  restoreClock();
+  Time::setTimeScale(1);
+  Time::setFixedStep(defaultPhysicsStep());
 
   menu->GoToMainMenu(Panel::None);
   menu->ResetUIInfo();

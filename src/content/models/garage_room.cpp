@@ -162,14 +162,17 @@ Ref<Object> buildGarageRoom() {
   addMesh(room, "Wall's reflection", wallMesh(-2.8f, Color(0)),
           pictured(wallPicture(), Blend::Additive, renderQueue::kGround - 1));
   addMesh(room, "Ceiling", ceilingMesh(), std::make_shared<Material>(Material{"unlit"}));
+  addStudioLight(room);
+  return room;
+}
 
-  const Ref<Atmosphere> air = room->add<Atmosphere>();
+void addStudioLight(Ref<Object> stage) {
+  const Ref<Atmosphere> air = stage->add<Atmosphere>();
   air->sunDirection = glm::normalize(vec3(0.25f, 0.85f, 0.4f));
   air->sunLight = {0.75f, 0.71f, 0.64f};
   air->skyLight = {0.4f, 0.43f, 0.54f};
   air->groundLight = {0.11f, 0.14f, 0.2f};
   air->reflections = reflections();
-  return room;
 }
 
 }  // namespace cc

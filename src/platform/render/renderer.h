@@ -36,6 +36,8 @@ class Renderer : public System {
 
   void toggleFullscreen();
   ivec2 windowSize() const;
+  // False while a run without a window has asked for no picture, and so has no GL context yet.
+  bool hasDrawn() const { return graphics_ != nullptr; }
 
   Settings settings;
 

@@ -1,7 +1,7 @@
 #include "content/screens/menu/shell_screens.h"
 #include "core/game_mode.h"
 #include "garage/car_table.h"
-#include "menu/animation/panel_components.h"
+#include "menu/animation/panel_components_controller.h"
 #include "menu/animation/scaling_tween.h"
 #include "menu/main_panel.h"
 #include "services/service_table.h"

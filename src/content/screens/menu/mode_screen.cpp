@@ -3,7 +3,7 @@
 #include "content/screens/menu/level_screens.h"
 #include "content/screens/menu/mode_pictures.h"
 #include "content/screens/menu/shell_screens.h"
-#include "menu/animation/event_listener.h"
+#include "menu/animation/event_listeners.h"
 
 namespace cc {
 namespace {

@@ -1,5 +1,5 @@
 #include "content/screens/menu/shell_screens.h"
-#include "menu/animation/event_listener.h"
+#include "menu/animation/event_listeners.h"
 #include "menu/settings_panel.h"
 
 namespace cc {
