@@ -4,15 +4,15 @@
 #include "content/screens/service_screens.h"
 #include "core/car/car_settings.h"
 #include "core/level_table.h"
+#include "core/saved_keys.h"
 #include "core/scene_index.h"
 #include "core/vantor_properties.h"
 #include "garage/car_table.h"
+#include "menu/menu_table.h"
 #include "platform/ads/house_ads.h"
 #include "platform/audio/mixer.h"
 #include "platform/bridge/system_bridge.h"
 #include "platform/input/window_events.h"
-#include "core/saved_keys.h"
-#include "menu/menu_table.h"
 #include "platform/render/screen.h"
 #include "platform/store/saved_state.h"
 #include "services/service_table.h"
@@ -50,8 +50,8 @@ void installSystems(const LaunchOptions& options) {
 
 void launchGame(const LaunchOptions& options) {
   readTables();
-  screen::setQualityLevel(saved::QUALITY.index(screen::kQualityLevels));
   installSystems(options);
+  screen::setQualityLevel(saved::QUALITY.index(screen::kQualityLevels));
   addServiceScreens();
   addScenes();
   if (options.showFps) newObject("Fps")->add<Fps1>();
