@@ -1,0 +1,100 @@
+#include "garage/garage_views.h"
+
+#include "platform/tween/tween.h"
+#include "platform/ui/image.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/text.h"
+
+namespace cc {
+namespace {
+
+const Color kTooDear = rgb(0xFF8095);
+constexpr float kBarSeconds = 0.35f;
+
+// How a track's tuning value is put to the player.
+struct Measure {
+  CarSpec::Levels CarSpec::*levels;
+  float figurePerUnit;
+  const char* unit;
+  float emptyAt, fullAt;  // figures at the ends of the bar
+};
+
+constexpr std::array<Measure, kUpgradeTracks> kMeasures{{
+    {&CarSpec::engineTorque, 0.1f, " HP", 200, 710},
+    {&CarSpec::topSpeed, 1, " KM/H", 100, 300},
+    {&CarSpec::steerAngle, 20, "", 48, 100},
+    {&CarSpec::brakeTorque, 0.04f, "", 46, 98},
+}};
+
+int figureOf(int car, int track, int level) {
+  const Measure& measure = at(kMeasures, track);
+  const CarSpec::Levels& levels = at(carTable().cars, car).*measure.levels;
+  return int(std::lround(at(levels, std::min(level, kUpgradeLevels) - 1) * measure.figurePerUnit));
+}
+
+void slideBar(Ref<Image> bar, int track, int figure) {
+  const Measure& measure = at(kMeasures, track);
+  const float fill = (float(figure) - measure.emptyAt) / (measure.fullAt - measure.emptyAt);
+  tween::killAll(bar);
+  tween::value(bar, bar->fillAmount(), fill, kBarSeconds, [bar](float amount) {
+    bar->setFillAmount(amount);
+  }).unscaled();
+}
+
+}  // namespace
+
+void PriceFace::show(const Cost& cost) const {
+  const bool free = cost.vouchersHeld() > 0;
+  showWords(free ? "FREE" : std::to_string(cost.gold));
+  (free ? voucherIcon : coinIcon)->setActive(true);
+  if (!cost.isAffordable()) words->color = kTooDear;
+}
+
+void PriceFace::showWords(std::string text) const {
+  words->text = std::move(text);
+  words->color = Color(1);
+  coinIcon->setActive(false);
+  voucherIcon->setActive(false);
+}
+
+const LookWindow::Item& LookWindow::item(int number) const { return at(items, number - firstItem(look)); }
+
+void LookWindow::showCar(int car) const {
+  for (int number = firstItem(look); number <= lastItem(look); ++number) {
+    item(number).lock->setActive(!ownsItem(car, look, number));
+    item(number).removeImg->setActive(number == factoryItem(car, look));
+  }
+  for (const Ref<Image>& part : paintedParts) part->color = at(carTable().paints, savedItem(car, Look::Paint));
+}
+
+void LookWindow::showChoice(int number) const {
+  for (const Item& other : items) other.glow->setActive(&other == &item(number));
+  if (const Ref<ScrollRect> list = item(number).button->getInParent<ScrollRect>()) list->reveal(item(number).button);
+}
+
+void UpgradeWindow::showCar(int car) const {
+  for (int track = 0; track < kUpgradeTracks; ++track) {
+    const Track& card = tracks[track];
+    const int level = upgradeLevel(car, track);
+    for (int bar = 0; bar < kUpgradeLevels; ++bar) card.bars[bar]->setActive(bar < level);
+    if (level == kUpgradeLevels) {
+      card.gain->text = "";
+      card.price.showWords("MAX");
+    } else {
+      card.gain->text =
+          fmt::format("+{}{}", figureOf(car, track, level + 1) - figureOf(car, track, level), kMeasures[track].unit);
+      card.price.show(upgradeCost(track, level));
+    }
+  }
+}
+
+void SpecPanel::showCar(int car) const {
+  for (int track = 0; track < kUpgradeTracks; ++track) {
+    const int level = upgradeLevel(car, track);
+    rows[track].figure->text = fmt::format("{}{}", figureOf(car, track, level), kMeasures[track].unit);
+    slideBar(rows[track].now, track, figureOf(car, track, level));
+    slideBar(rows[track].next, track, figureOf(car, track, level + 1));
+  }
+}
+
+}  // namespace cc
