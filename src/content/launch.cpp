@@ -8,10 +8,8 @@
 #include "core/scene_index.h"
 #include "core/vantor_properties.h"
 #include "garage/car_table.h"
-#include "menu/menu_table.h"
-    =======
 #include "garage/price_table.h"
-    >>>>>>> f50fd0a (Add the purchase rule, the prices and the windows that both garages share)
+#include "menu/menu_table.h"
 #include "platform/ads/house_ads.h"
 #include "platform/audio/mixer.h"
 #include "platform/bridge/system_bridge.h"
@@ -23,43 +21,43 @@
 #include "world/pick_up_table.h"
 #include "world/traffic_table.h"
 
-    namespace cc {
-  namespace {
+namespace cc {
+namespace {
 
-  // A designer's slip should stop the game at once, not in the scene that first reads the table.
-  void readTables() {
-    carTable();
-    priceTable();
-    trafficTable();
-    pickUpTable();
-    serviceTable();
-    levelTable();
-    menuTable();
-    QJ_VantorProperties::Instance();
-    WVB_Settings::Instance();
-  }
+// A designer's slip should stop the game at once, not in the scene that first reads the table.
+void readTables() {
+  carTable();
+  priceTable();
+  trafficTable();
+  pickUpTable();
+  serviceTable();
+  levelTable();
+  menuTable();
+  QJ_VantorProperties::Instance();
+  WVB_Settings::Instance();
+}
 
-  void installSystems(const LaunchOptions& options) {
-    const bool atDesk = !options.window.offscreen;
-    if (!options.saveFolder.empty()) engine().install<SavedState>(options.saveFolder);
-    engine().install<DeviceProfile>(options.device);
-    engine().install<Renderer>(options.window);
-    if (atDesk) engine().install<WindowEvents>();
-    engine().install<Mixer>(atDesk ? Mixer::Output::Device : Mixer::Output::Memory);
-    engine().install<SystemBridge>(atDesk ? SystemBridge::Mode::Desktop : SystemBridge::Mode::Record);
-    engine().install<HouseAds>(options.adsInStock);
-  }
+void installSystems(const LaunchOptions& options) {
+  const bool atDesk = !options.window.offscreen;
+  if (!options.saveFolder.empty()) engine().install<SavedState>(options.saveFolder);
+  engine().install<DeviceProfile>(options.device);
+  engine().install<Renderer>(options.window);
+  if (atDesk) engine().install<WindowEvents>();
+  engine().install<Mixer>(atDesk ? Mixer::Output::Device : Mixer::Output::Memory);
+  engine().install<SystemBridge>(atDesk ? SystemBridge::Mode::Desktop : SystemBridge::Mode::Record);
+  engine().install<HouseAds>(options.adsInStock);
+}
 
-  }  // namespace
+}  // namespace
 
-  void launchGame(const LaunchOptions& options) {
-    readTables();
-    installSystems(options);
-    screen::setQualityLevel(saved::QUALITY.index(screen::kQualityLevels));
-    addServiceScreens();
-    addScenes();
-    if (options.showFps) newObject("Fps")->add<Fps1>();
-    scenes::load(sceneIndex::kSplash);
-  }
+void launchGame(const LaunchOptions& options) {
+  readTables();
+  installSystems(options);
+  screen::setQualityLevel(saved::QUALITY.index(screen::kQualityLevels));
+  addServiceScreens();
+  addScenes();
+  if (options.showFps) newObject("Fps")->add<Fps1>();
+  scenes::load(sceneIndex::kSplash);
+}
 
 }  // namespace cc
