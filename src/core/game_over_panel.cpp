@@ -102,7 +102,8 @@ void QJ_GameOverPanel::DetectCoinOnRevive() {
 void QJ_GameOverPanel::WatchVideoAD() {
   analytics::send("Revive_Rewarded_ButtonPressed");
   if (!AdsManager::isAdReady()) return VexoFailed();
-  AdsManager::showAdFor(this, [this] { Vexoreward(); }, [this] { VexoFailed(); });
+  AdsManager::showAdFor(
+      this, [this] { Vexoreward(); }, [this] { VexoFailed(); });
   analytics::send("Revive_Rewarded_Start");
   ++QJ_GamePlayHandler::Instance()->adcounter;
 }
@@ -143,6 +144,7 @@ void QJ_GameOverPanel::OnCancelReviveEndless() {
 }
 
 void QJ_GameOverPanel::DisplayResults() {
+  closeOffer();  // a level's time can run out in the middle of a crash
   for (const Ref<Object>& layer : offUI) layer->setActive(false);
   const bool wonCard = cardPanel && isGameMode(GameMode::Endless) && saved::CardAvailable.get() == 1;
   startRoutine(wonCard ? ShowCard() : WaitForSomeTime());

@@ -129,7 +129,7 @@ void WVB_MobileButtons::showGauge(const WVB_CarControllerV3& car) {
 }
 
 void WVB_MobileButtons::showNosEffects(const WVB_CarControllerV3& car) {
-  const bool asked = (NOSButton->pressing || boostCheck) && car.canControl;
+  const bool asked = (NOSButton->pressing || boostCheck) && car.canControl && Time::timeScale() > 0;
   const bool burning = asked && !insidePitlane && car.NoS > kEmptyNos && car.speed > kNosEffectSpeed;
   NOS_Effect1->setActive(burning && !boostCheck);
   NOS_Effect2->setActive(burning && !boostCheck);

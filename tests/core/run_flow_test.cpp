@@ -166,6 +166,22 @@ TEST_F(RunFlow, TheHelicopterIntroWaitsOutAPauseAndGivesTimeBack) {
   EXPECT_TRUE(scene.controls->activeSelf());
 }
 
+TEST_F(RunFlow, TheFireWheelIsExplainedOnceAndItsPanelNeverEndsAPause) {
+  start();
+  pick(pickUp::kFireBoost);
+  runFor(1);
+  EXPECT_TRUE(scene.options->FireWheelPanel->activeSelf());
+  scene.options->CompleteCutScene();
+  pressPause();
+  runFor(1);
+  EXPECT_EQ(Time::timeScale(), 0);
+
+  pressPause();
+  pick(pickUp::kFireBoost);
+  runFor(1);
+  EXPECT_FALSE(scene.options->FireWheelPanel->activeSelf());
+}
+
 TEST_F(RunFlow, TheCameraHoldsTheCarSteadyThirtyKilometresOut) {
   start();
   player().object()->translate({0, 0, 30'000});

@@ -109,6 +109,8 @@ void buildRun(int buildIndex) {
   RunScene scene = buildBareRun(buildIndex);
   buildWorld(settingOf(buildIndex).world, scene.twoWay ? Markings::TwoWay : Markings::OneWay);
   newObject("EndlessAnalytics")->add<Mode_Endless>();
+  addTraffic(scene);
+  addPickUps(scene);
 }
 
 }  // namespace
@@ -124,8 +126,6 @@ RunScene buildBareRun(int buildIndex) {
   addHandlers(scene);
   addFollowCamera(scene);
   addInterface(scene);
-  addTraffic(scene);
-  addPickUps(scene);
   return scene;
 }
 

@@ -13,7 +13,7 @@ namespace {
 using namespace theme;
 
 const vec2 kLetterSize{104, 150};
-constexpr float kBannerY = 200;
+constexpr float kBannerY = 250;
 
 std::vector<Sprite> spell(std::string_view word, Color top, Color bottom) {
   std::vector<Sprite> letters;
@@ -22,7 +22,8 @@ std::vector<Sprite> spell(std::string_view word, Color top, Color bottom) {
       painter.text(std::string(1, letter), {size.x / 2 - 4, 128}, 148, Font::Heading, 0.5f).color(kInk).strokeKeep(12);
       painter.linearGradient({0, 30}, {0, 128}, {{0, top}, {1, bottom}}).fill();
     };
-    letters.push_back(spriteOf({.key = fmt::format("run.{}.{}", word, letter), .paint = paint, .shape = kLetterSize, .margin = 16}));
+    letters.push_back(
+        spriteOf({.key = fmt::format("run.{}.{}", word, letter), .paint = paint, .shape = kLetterSize, .margin = 16}));
   }
   return letters;
 }
@@ -32,7 +33,9 @@ void addStamp(Widget letters) {
   const auto speaker = letters->add<AudioSource>();
   letters->add<TweenAnimation>([letters, speaker](TweenAnimation&) {
     letters->setLocalScale(vec3(2.6f));
-    return tween::scale(letters, vec3(1), QJ_GameOverPanel::kLettersSeconds).ease(Ease::InBack).onComplete(speaker, [speaker] { speaker->playOneShot(clip(Sound::Stamp)); });
+    return tween::scale(letters, vec3(1), QJ_GameOverPanel::kLettersSeconds)
+        .ease(Ease::InBack)
+        .onComplete(speaker, [speaker] { speaker->playOneShot(clip(Sound::Stamp)); });
   });
 }
 
@@ -40,7 +43,8 @@ void addTimeLeft(Widget box) {
   const Widget bar = box.bar({560, 14}, kOrange, kGold).at(0, 42);
   const auto drain = [fill = bar.get<Image>()](TweenAnimation&) {
     fill->setFillAmount(1);
-    return tween::value(fill, 1, 0, QJ_GameOverPanel::kOfferSeconds, [fill](float left) { fill->setFillAmount(left); }).ease(Ease::Linear);
+    return tween::value(fill, 1, 0, QJ_GameOverPanel::kOfferSeconds, [fill](float left) { fill->setFillAmount(left); })
+        .ease(Ease::Linear);
   };
   bar->add<TweenAnimation>(drain)->playOnEnable = true;
 }
@@ -50,7 +54,8 @@ void addTimeLeft(Widget box) {
 void addCrashBanner(RunScene& scene) {
   QJ_GameOverPanel& panel = *scene.gameOver;
   const Widget layer(scene.overlays);
-  panel.collisionImage = layer.image(sprites::banner(rgb(0xC01030)), {1200, 150}).named("CrashBackdrop").at(0, kBannerY);
+  panel.collisionImage =
+      layer.image(sprites::banner(rgb(0xC01030)), {1200, 150}).named("CrashBackdrop").at(0, kBannerY);
   panel.collisionImage->setEnabled(false);
   scene.options->crashImage = panel.collisionImage;
 
@@ -68,7 +73,8 @@ void addCrashBanner(RunScene& scene) {
 void addReviveOffer(RunScene& scene) {
   using Panel = QJ_GameOverPanel;
   Panel& panel = *scene.gameOver;
-  const Widget box = Widget(scene.menus).card({680, 270}, kGold).named("ReviveOffer").at(anchor::kBottom, {0, 36}).hidden();
+  const Widget box =
+      Widget(scene.menus).card({680, 270}, kBlue).named("ReviveOffer").at(anchor::kBottom, {0, 36}).hidden();
   panel.reviveDialog = box;
   const auto chime = box->add<AudioSource>();
   chime->clip = clip(Sound::Notice);
@@ -79,12 +85,21 @@ void addReviveOffer(RunScene& scene) {
   const auto mainButton = [box](std::string name, std::string text) {
     return box.mainButton(std::move(name), std::move(text)).size({370, 96}).at(-104, -36);
   };
-  panel.freeReviveBtn = mainButton("revive.free", "FREE REVIVE").withIcon(icon::kHeart).onClick(scene.gameOver, &Panel::FreeReviveBtnFunction);
+  panel.freeReviveBtn = mainButton("revive.free", "FREE REVIVE")
+                            .withIcon(icon::kHeart)
+                            .onClick(scene.gameOver, &Panel::FreeReviveBtnFunction);
   panel.ReviveCoin = mainButton("revive.coins", fmt::format("REVIVE FOR {}", Panel::kRevivePrice))
                          .withIcon(sprites::silverCoin())
                          .onClick(scene.gameOver, &Panel::DetectCoinOnRevive);
-  panel.playAdButton = box.button("revive.ad", "WATCH AD", Style::Cyan).size({210, 96}).at(186, -36).withIcon(icon::kVideo).onClick(scene.gameOver, &Panel::WatchVideoAD);
-  panel.CancelButton = box.roundButton("revive.cancel", icon::kClose).at(anchor::kTopRight, {-12, -12}).key(Key::Back).onClick(scene.gameOver, &Panel::OnCancelReviveEndless);
+  panel.playAdButton = box.button("revive.ad", "WATCH AD", Style::Cyan)
+                           .size({210, 96})
+                           .at(186, -36)
+                           .withIcon(icon::kVideo)
+                           .onClick(scene.gameOver, &Panel::WatchVideoAD);
+  panel.CancelButton = box.roundButton("revive.cancel", icon::kClose)
+                           .at(anchor::kTopRight, {-12, -12})
+                           .key(Key::Back)
+                           .onClick(scene.gameOver, &Panel::OnCancelReviveEndless);
   panel.revivePanelReasonTxt = box.label("").named("revive.reason").color(kDanger).at(0, -110);
 }
 

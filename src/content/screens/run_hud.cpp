@@ -3,6 +3,7 @@
 #include "core/dashboard_display.h"
 #include "core/dynamic_score_displayer.h"
 #include "core/player_handler.h"
+#include "core/smooth_follow.h"
 #include "platform/scene/animator.h"
 
 namespace cc {
@@ -14,14 +15,27 @@ using namespace theme;
 constexpr float kEdge = 16;
 constexpr float kSecondRow = -92;
 
+// Clears the numbers off the screen while a cut scene has it.
+class CutSceneFade : public Component {
+  void Update() override {
+    constexpr float kFadeRate = 4;
+    const bool introducing = SmoothFollow::instance && SmoothFollow::instance->introducingHelicopter();
+    float& alpha = get<CanvasGroup>()->alpha;
+    alpha =
+        moveTowards(alpha, introducing || QJ_PlayerHandler::isRevive ? 0 : 1, kFadeRate * Time::unscaledDeltaTime());
+  }
+};
+
 // The streaks come first, so that they slide in behind the panels beside them.
 void addStreaks(Widget panels, WVB_UIDashboardDisplay& hud) {
-  const Widget combo = panels.image(sprites::plate(Style::Primary), {124, 68}).named("Combo").at(kTopLeft, {262, -kEdge});
+  const Widget combo =
+      panels.image(sprites::plate(Style::Primary), {124, 68}).named("Combo").at(kTopLeft, {262, -kEdge});
   combo.caption("COMBO", kOnGold).at(4, 19);
   combo.heading("x", 26).color(kOnGold).at(kLeft, {26, -13});
   hud.combo = combo.number("0", 38).named("hud.combo").color(kOnGold).at(kLeft, {44, -10}).width(64);
 
-  const Widget wrongWay = panels.image(sprites::plate(Style::Danger), {210, 38}).named("WrongWay").at(kTopLeft, {186, kSecondRow});
+  const Widget wrongWay =
+      panels.image(sprites::plate(Style::Danger), {210, 38}).named("WrongWay").at(kTopLeft, {186, kSecondRow});
   wrongWay.caption("WRONG WAY", kWhite).at(kLeft, {18, 0});
   hud.oppositeDirection = wrongWay.number("0.0", 24).named("hud.wrongway").at(anchor::kRight, {-18, 0}).width(62);
 
@@ -45,7 +59,8 @@ void addScore(Widget panels, WVB_UIDashboardDisplay& hud) {
 void addLives(Widget panels, WVB_UIDashboardDisplay& hud) {
   const Widget lives = panels.panel({280, 40}).named("Lives").at(kTop, {0, -kEdge});
   lives.icon(icon::kHeart, 28).color(kDanger).at(kLeft, {16, 0});
-  hud.chances = lives.bar({208, 18}, rgb(0xF0284E), rgb(0xFF6A88), QJ_PlayerHandler::kFullLives).at(anchor::kRight, {-18, 0});
+  hud.chances =
+      lives.bar({208, 18}, rgb(0xF0284E), rgb(0xFF6A88), QJ_PlayerHandler::kFullLives).at(anchor::kRight, {-18, 0});
 }
 
 void addCloseCalls(Widget panels, WVB_UIDashboardDisplay& hud) {
@@ -87,7 +102,7 @@ void addPowerUps(Widget stats, RunScene& scene) {
 void addNearMissPopUps(Widget hud) {
   const Widget layer = hud.group("NearMisses");
   layer->add<QJ_DynamicScoreDisplayer>()->scoreText = [layer] {
-    return layer.number("", 46).named("hud.points").color(kGold).outline().at(0, 10).object();
+    return layer.number("", 46).named("hud.points").color(kGold).outline().at(0, -30).object();
   };
 }
 
@@ -97,6 +112,7 @@ void addHud(RunScene& scene) {
   scene.dashboard = scene.hud->add<WVB_UIDashboardDisplay>();
   WVB_UIDashboardDisplay& hud = *scene.dashboard;
   const Widget stats(scene.stats);
+  stats.opacity(1)->add<CutSceneFade>();
   const Widget panels = stats.group("ScorePanels");
   scene.scorePanels = panels;
   addStreaks(panels, hud);

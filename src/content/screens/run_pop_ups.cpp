@@ -21,7 +21,8 @@ const vec2 kWordSize{260, 52};
 Widget popUp(Widget layer, std::string name, std::string title, vec2 size) {
   const Widget panel = layer.panel(size).named(std::move(name)).at(0, 170).hidden();
   panel.caption(std::move(title), kGold).at(kTop, {6, -8});
-  const Curve spring{{{0, 0.3f}, {0.14f, 1.1f}, {0.24f, 1}, {kPopUpSeconds - 0.15f, 1}, {kPopUpSeconds, 0.3f}}, Curve::Shape::Smooth};
+  const Curve spring{{{0, 0.3f}, {0.14f, 1.1f}, {0.24f, 1}, {kPopUpSeconds - 0.15f, 1}, {kPopUpSeconds, 0.3f}},
+                     Curve::Shape::Smooth};
   panel->add<Animator>()->states["WordHuntPanel"] = {
       .length = kPopUpSeconds,
       .tracks = {{spring, [panel](float scale) { panel->setLocalScale(vec3(scale)); }}},
@@ -41,7 +42,9 @@ Sprite wordTiles(std::string_view word, bool collected) {
       } else {
         painter.color(withAlpha(kMuted, 0.2f)).fill();
       }
-      painter.text(word.substr(i, 1), {middle - 1, 39}, 36, Font::Heading, 0.5f).color(collected ? kOnGold : kMuted).fill();
+      painter.text(word.substr(i, 1), {middle - 1, 39}, 36, Font::Heading, 0.5f)
+          .color(collected ? kOnGold : kMuted)
+          .fill();
     }
   };
   return spriteOf({fmt::format("run.word.{}.{}", word, collected), paint, kWordSize});
@@ -73,7 +76,8 @@ void addPickUpPanels(RunScene& scene) {
 
   const Widget surprise = popUp(layer, "Surprise", "SURPRISE!", {170, 112});
   options.SurpriseShow = surprise;
-  options.SurpiseItemsSprites = {sprites::token(icon::kFlame, kOrange), sprites::nos(), sprites::token(icon::kMagnet, kDanger)};
+  options.SurpiseItemsSprites = {sprites::token(icon::kFlame, kOrange), sprites::nos(),
+                                 sprites::token(icon::kMagnet, kDanger)};
   options.surpriseImage = surprise.image(sprites::nos(), 72).at(-2, -13);
 
   const Widget season = popUp(layer, "SeasonHunt", "SEASON HUNT", {230, 98});
@@ -86,7 +90,7 @@ void addPickUpPanels(RunScene& scene) {
 
 void addGoalToast(RunScene& scene) {
   QJ_OptionsHandler& options = *scene.options;
-  const Widget rail = Widget(scene.overlays).group("GoalRail", vec2(0)).at(-QJ_OptionsHandler::kToastRestX, 120);
+  const Widget rail = Widget(scene.overlays).group("GoalRail", vec2(0)).at(-QJ_OptionsHandler::kToastRestX, 190);
   const Widget toast = rail.group("GoalToast", {480, 72}).hidden();
   playWhenShown(toast, Sound::Reward);
   options.objectiveShowTxt = toast;
@@ -104,32 +108,40 @@ void addFireWheelPanel(RunScene& scene) {
   panel.image(sprites::token(icon::kFlame, kOrange), 76).at(-256, 0).pulsing();
   panel.heading("FIRE WHEEL!").color(kGold).at(kLeft, {104, 17});
   panel.label("Ram the traffic while it burns").at(kLeft, {100, -22});
-  panel.button("firewheel.ok", "GOT IT", Style::Primary).size({150, 56}).at(anchor::kRight, {-24, 0}).onClick(scene.options, &QJ_OptionsHandler::CompleteCutScene);
+  panel.button("firewheel.ok", "GOT IT", Style::Primary)
+      .size({150, 56})
+      .at(anchor::kRight, {-24, 0})
+      .onClick(scene.options, &QJ_OptionsHandler::CompleteCutScene);
 
   // Both thumbs are busy driving, so it also goes by itself.
   const auto timer = panel->add<Animator>();
   timer->defaultState = "Wait";
-  timer->states["Wait"] = {.length = kHintSeconds, .events = {{kHintSeconds, [options = scene.options] { options->CompleteCutScene(); }}}};
+  timer->states["Wait"] = {.length = kHintSeconds,
+                           .events = {{kHintSeconds, [options = scene.options] { options->CompleteCutScene(); }}}};
 }
 
 void addHelicopterWarnings(RunScene& scene) {
   QJ_OptionsHandler& options = *scene.options;
-  const Widget timer = Widget(scene.overlays).image(sprites::ring(10), 120).named("HeliTimer").color(kDanger).at(0, 110).hidden();
+  const Widget timer =
+      Widget(scene.overlays).image(sprites::ring(10), 120).named("HeliTimer").color(kDanger).at(0, 200).hidden();
   options.HeliTimer = timer;
   options.HeliTimer->fill = Image::Fill::Radial;
   options.HeliTimer->fillStartDegrees = 0;
   timer.image(sprites::roundFace(kDanger), 94).icon(icon::kTarget, 56).color(kDanger).pulsing(1.15f);
-  timer.heading("CHANGE LANE!", 28).outline().at(0, -84);
+  timer.heading("CHANGE LANE!", 28).outline().at(0, -78);
 
   const Widget panel = Widget(scene.menus).panel({940, 160}).named("DangerPanel").at(kBottom, {0, 32}).hidden();
   options.PitDangerPanel = panel;
   playWhenShown(panel, Sound::Notice);
   panel.icon(icon::kWarning, 92).color(kDanger).at(-386, 0).pulsing();
   panel.heading("DANGER AHEAD", 40).color(kDanger).at(kLeft, {156, 44});
-  panel.label("The police have closed a lane. Drive into it and their helicopter will hunt you: keep out of its circle.")
+  panel
+      .label("The police have closed a lane. Drive into it and their helicopter will hunt you: keep out of its circle.")
       .wrap({500, 84})
       .at(kLeft, {150, -24});
-  panel.button("danger.next", "NEXT", Style::Primary).at(anchor::kRight, {-44, 0}).onClick(scene.options, &QJ_OptionsHandler::OnPressNextPitButton);
+  panel.button("danger.next", "NEXT", Style::Primary)
+      .at(anchor::kRight, {-44, 0})
+      .onClick(scene.options, &QJ_OptionsHandler::OnPressNextPitButton);
 }
 
 }  // namespace cc
