@@ -3,6 +3,7 @@
 #include "content/prefabs/race_car.h"
 #include "content/prefabs/road_colliders.h"
 #include "core/car/car_controller.h"
+#include "core/car/car_settings.h"
 #include "core/layers.h"
 #include "platform/physics/rigidbody.h"
 #include "support/engine_test.h"
@@ -16,8 +17,9 @@ struct TestDriver : Component {
   int steer = 0;
 
   void LateUpdate() override {
+    const WVB_Settings& settings = WVB_Settings::Instance();
     for (const auto& [input, held] : {std::pair(&left_, steer < 0), std::pair(&right_, steer > 0)}) {
-      *input = clamp01(*input + (held ? 5 : -12) * Time::deltaTime());
+      *input = clamp01(*input + (held ? settings.UIButtonSensitivity : -settings.UIButtonGravity) * Time::deltaTime());
     }
     WVB_CarControllerV3& car = *get<WVB_CarControllerV3>();
     car.gasInput = gas;
@@ -50,6 +52,8 @@ class TestTrack : public EngineTest {
     drive(1.1f);
     car.root->setPosition(place + kUp * kCarRestHeight);
     car.rigid->velocity = kForward * kmh / 3.6f;
+    WVB_CarControllerV3& controller = *car.controller;
+    controller.currentGear = int(float(controller.totalGears) * kmh / controller.maxspeed);
     drive(frame);
   }
 

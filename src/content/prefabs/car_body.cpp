@@ -7,6 +7,7 @@
 #include "core/car/car_controller.h"
 #include "core/car/chassis.h"
 #include "core/car/exhaust.h"
+#include "core/car/ground_shadow.h"
 #include "core/car/top_speed_tremble.h"
 #include "garage/car_table.h"
 #include "platform/render/lighting.h"
@@ -73,6 +74,7 @@ Ref<BodyEffects> buildCarBody(Ref<WVB_CarControllerV3> car, int garageIndex, con
   if (livery) dress(looks, livery->style);
 
   suspendChassis(looks);
+  looks.root->add<GroundShadow>()->shadow = looks.shadow;
   addCarLamps(car, looks);
   addExhausts(looks);
   body->smokeParticle = effects::damageSmoke(looks.chassis);

@@ -26,7 +26,7 @@ Mesh makeBeam() {
       const float gap = 1 - 0.6f * clamp01(1 - 4 * std::abs(across)) * clamp01(1 - 4 * along);
       const float reach = glm::smoothstep(0.f, 0.07f, along) * std::pow(1 - along, 1.2f);
       beam.paint(rgb(kHeadlightColor, 0.75f * edge * gap * reach));
-      beam.vertex({across * (1.3f + 5.5f * along), 0, along * kBeamLength}, kUp);
+      beam.vertex({across * (1.7f + 10 * along), 0, along * kBeamLength}, kUp);
     }
   }
   return beam.grid(0, kRows, kColumns).take();

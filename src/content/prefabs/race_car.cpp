@@ -28,7 +28,8 @@ constexpr float kGroundClearance = 0.3f;
 constexpr float kColliderHeight = 1.1f;
 constexpr float kWidestCollider = 1.85f;  // passes between two lanes' cars by a whisker
 constexpr float kRearSideRate = 35;
-constexpr float kRearYawSteering = 1.5f;
+constexpr float kRearYawSteering = 1.9f;
+constexpr float kRearSidewaysFriction = 8;  // above the front's, so that a slide always straightens
 constexpr int kFirstTurboCar = 4;
 constexpr float kRacerEngineVolume = 0.5f;
 
@@ -54,6 +55,7 @@ Ref<WVB_WheelCollider> addWheel(Ref<WVB_CarControllerV3> car, const char* name, 
   wheel->wheelCollider = tyre;
   if (z > 0) return wheel;
   tyre->sideRate = kRearSideRate;
+  tyre->sidewaysFriction = kRearSidewaysFriction;
   tyre->yawSteering = kRearYawSteering;
   wheel->skidMark = effects::skidMark(object);
   wheel->skidMark->object()->setLocalPosition(kUp * (0.02f - height));
@@ -67,6 +69,7 @@ Ref<WVB_CarControllerV3> addController(Ref<Object> root, int garageIndex) {
   car->engineTorque = spec.engineTorque[0];
   car->highspeedsteerAngle = spec.steerAngle[0];
   car->brakeTorque = spec.brakeTorque[0];
+  car->steerAngle = 23;
   car->engineInertia = 3;
   car->useTurbo = garageIndex >= kFirstTurboCar;
   car->hornClip = clip(Sound::Horn);

@@ -9,6 +9,7 @@ namespace cc {
 namespace {
 
 constexpr double kBoundsMargin = 0.05;
+constexpr double kSteepestGround = 0.7;  // a cosine; anything steeper is a wall
 
 // Runs once the bodies have moved, so that each side's contact points lie on it where it now is.
 TouchList::Touch describe(const Meeting& meeting) {
@@ -72,7 +73,8 @@ std::optional<PhysicsWorld::Hit> PhysicsWorld::findGround(const btVector3& origi
   std::optional<Hit> nearest;
   for (const Shape& shape : ground_) {
     if (!layersMeet(layer, shape.layer)) continue;
-    if (const auto crossing = shape.box.crossedBy(origin, direction, length)) {
+    const auto crossing = shape.box.crossedBy(origin, direction, length);
+    if (crossing && -crossing->normal.dot(direction) > kSteepestGround) {
       nearest = Hit{shape.collider, *crossing};
       length = crossing->distance;
     }

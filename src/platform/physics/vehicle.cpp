@@ -12,6 +12,8 @@ constexpr double kBumpPushSpeed = 0.5;
 constexpr double kMostLoad = 2;  // times the static load, as far as grip goes
 constexpr double kRollingTorque = 10;
 constexpr double kMostYawSteering = 30;
+constexpr double kLevellingRate = 1.2;  // these two per second
+constexpr double kAirGrip = 10;
 // Unchecked wheelspin would run off the end of the torque curve and make the gearbox hunt.
 constexpr double kSlipAllowance = 1;  // metres per second
 constexpr double kSlipShare = 0.05;   // of the ground speed
@@ -49,6 +51,7 @@ Vehicle::Vehicle(Body& body, const std::vector<WheelCollider*>& wheels, double s
   const double frontAngle = front == wheels.end() ? 0 : (*front)->steerAngle;
   tyres_.reserve(wheels.size());
   for (WheelCollider* wheel : wheels) {
+    rearWheels_ += wheel->yawSteering != 0;
     if (!std::isfinite(wheel->motorTorque + wheel->brakeTorque + wheel->steerAngle + frontAngle)) continue;
     if (!body.isMovable()) {
       wheel->spin_ = 0;
@@ -57,6 +60,7 @@ Vehicle::Vehicle(Body& body, const std::vector<WheelCollider*>& wheels, double s
       addTyre(*wheel, steerAngleOf(*wheel, frontAngle));
     } else {
       spinFreely(*wheel);
+      airborne_ = true;
     }
   }
 }
@@ -105,19 +109,35 @@ void Vehicle::setImpulse(Row& row, double impulse) {
   spin_ += row.spinPerImpulse * change;
 }
 
+// With a wheel off the ground the body is eased toward level, so that a jump ends on all four.
+void Vehicle::level() {
+  const btVector3 up(0, 1, 0);
+  const btVector3 wanted = body_.bullet.getWorldTransform().getBasis().getColumn(1).cross(up) * kLevellingRate;
+  spin_ = spin_.lerp(wanted, std::min(kAirGrip * step_, 1.0)) * body_.bullet.getAngularFactor();
+}
+
 void Vehicle::solve() {
+  if (airborne_) level();
   for (int pass = 0; pass < kPasses; ++pass) {
     // The order alternates, or the car would pull toward the wheel that goes first.
     for (size_t i = 0; i < tyres_.size(); ++i) {
       Tyre& tyre = tyres_[pass % 2 ? tyres_.size() - 1 - i : i];
-      const double load = solveSuspension(tyre);
-      solveSideways(tyre, load);
-      solveForward(tyre, load);
+      tyre.load = solveSuspension(tyre);
+      solveSideways(tyre, std::min(tyre.load, mostSideLoad(tyre)));
+      solveForward(tyre, tyre.load);
     }
   }
   for (const Tyre& tyre : tyres_) finish(tyre);
   body_.bullet.setLinearVelocity(velocity_);
   body_.bullet.setAngularVelocity(spin_);
+}
+
+// A front tyre that outgripped the rear ones would spin the car whenever it dives or lands on its nose.
+double Vehicle::mostSideLoad(const Tyre& tyre) const {
+  if (tyre.wheel->yawSteering != 0 || rearWheels_ == 0) return tyre.load;
+  double rearLoad = 0;
+  for (const Tyre& other : tyres_) rearLoad += other.wheel->yawSteering != 0 ? other.load : 0;
+  return rearLoad / rearWheels_;
 }
 
 // Answers the impulse with which the tyre presses on the road.

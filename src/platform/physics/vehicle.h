@@ -28,6 +28,7 @@ class Vehicle {
     Row spring, bumpStop, side, forward;
     double spin = 0;  // before the road and the brake act on it
     double brakeImpulse = 0;
+    double load = 0;  // the impulse with which it presses on the road
   };
 
   Row rowAt(const btVector3& point, const btVector3& direction) const;
@@ -36,7 +37,9 @@ class Vehicle {
   double steerAngleOf(const WheelCollider& wheel, double frontAngle) const;
   void addTyre(WheelCollider& wheel, double steerAngle);
   void spinFreely(WheelCollider& wheel) const;
+  void level();
   double solveSuspension(Tyre& tyre);
+  double mostSideLoad(const Tyre& tyre) const;
   void solveSideways(Tyre& tyre, double load);
   void solveForward(Tyre& tyre, double load);
   void finish(const Tyre& tyre) const;
@@ -44,6 +47,8 @@ class Vehicle {
   Body& body_;
   double step_;
   double staticLoad_;  // newtons on each wheel at rest
+  int rearWheels_ = 0;
+  bool airborne_ = false;  // with one wheel or more
   btVector3 velocity_, spin_;
   std::vector<Tyre> tyres_;  // those on the ground
 };

@@ -107,7 +107,7 @@ TEST_F(Car, ACrashDentsItsOwnBodyWithinTheLimitAndARepairUndoesIt) {
 TEST_F(Car, ItIsSilentInThePitLaneAndDrivesOutInAnotherBody) {
   startCar(2, 100);
   car.controller->highBeamHeadLightsOn = true;
-  drive(0.5f);
+  drive(2);
   EXPECT_TRUE(sound("Horn/Siren Sound AudioSource")->isPlaying());
   EXPECT_GT(engineLoudness(), 0.5);
 

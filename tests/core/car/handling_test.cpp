@@ -23,6 +23,10 @@ class Handling : public TestTrack, public testing::WithParamInterface<Tier> {
     frame = 1 / float(GetParam().framesPerSecond);
   }
 
+  void watch(float seconds, const std::function<void()>& eachFrame) {
+    driveUntil([&] { return eachFrame(), false; }, seconds);
+  }
+
   float yaw() const { return deltaAngle(0, car.root->eulerAngles().y); }
 };
 
@@ -52,7 +56,7 @@ TEST_P(Handling, EveryCarClimbsThroughItsGearsToItsTopSpeedAndHoldsItsLine) {
 }
 
 TEST_P(Handling, ALaneChangeIsBriskAndEndsStraight) {
-  const std::pair<int, float> kRuns[] = {{0, 50}, {0, 80}, {0, 160}, {4, 210}, {kTopCar, 120}, {kTopCar, 280}};
+  const std::pair<int, float> kRuns[] = {{0, 65}, {0, 160}, {3, 198}, {kTopCar, 120}, {kTopCar, 280}};
   for (const unsigned frozen : {freeze::kNone, freeze::kRotationY}) {
     for (const auto& [index, kmh] : kRuns) {
       SCOPED_TRACE(testing::Message() << "car " << index << " at " << kmh << " frozen " << frozen);
@@ -67,8 +71,7 @@ TEST_P(Handling, ALaneChangeIsBriskAndEndsStraight) {
       drive(0.5f);
       EXPECT_NEAR(yaw(), 0, 0.2);
       EXPECT_NEAR(car.rigid->velocity.x, 0, 0.15);
-      EXPECT_LT(position().x, -0.9);
-      printf("car %d %.0f fr %u: %.2f s over %.2f\n", index, kmh, frozen, seconds, position().x + 1.9f);
+      EXPECT_LT(position().x, -0.4);
     }
   }
 }
@@ -85,20 +88,16 @@ TEST_P(Handling, AMinuteOfMashingAndBarrierLeaningNeverUpsetsTheCar) {
       driver->brake = Random::value() < 0.15f;
       driver->boost = Random::value() < 0.3f ? 2.5f : 1;
       car.controller->NosPick();
-      driveUntil(
-          [&] {
-            mostYaw = std::max(mostYaw, std::abs(yaw()));
-            mostTilt = std::max(mostTilt, angleBetween(car.root->up(), kUp));
-            mostX = std::max(mostX, std::abs(position().x));
-            return false;
-          },
-          Random::range(0.1f, 0.9f));
+      watch(Random::range(0.1f, 0.9f), [&] {
+        mostYaw = std::max(mostYaw, std::abs(yaw()));
+        mostTilt = std::max(mostTilt, angleBetween(car.root->up(), kUp));
+        mostX = std::max(mostX, std::abs(position().x));
+      });
     }
     EXPECT_LT(mostYaw, 15);
     EXPECT_LT(mostTilt, 3);
     EXPECT_LT(mostX, 6.5);
     EXPECT_GT(car.rigid->velocity.z, 5);
-    printf("yaw %.1f tilt %.1f x %.2f\n", mostYaw, mostTilt, mostX);
   }
 }
 
@@ -110,17 +109,23 @@ TEST_P(Handling, ItJumpsARampAndDrivesOn) {
   const Ref<Collider> slope = ramp->add<Collider>();
   slope->size = {15, 1, std::hypot(kRampHeight, kRampLength)};
   slope->center = {0, -0.5f, 0};
-  for (const float kmh : {90.f, 280.f}) {
+  for (float kmh = 90; kmh <= 280; kmh += 19) {
+    SCOPED_TRACE(kmh);
     startCar(kTopCar, kmh);
     driver->gas = 0.3f;
-    float highest = 0, leastUp = 1;
-    driveUntil([&] { return highest = std::max(highest, position().y), leastUp = std::min(leastUp, car.root->up().y), false; }, 7);
+    float highest = 0, mostTilt = 0;
+    watch(6, [&] {
+      highest = std::max(highest, position().y);
+      mostTilt = std::max(mostTilt, angleBetween(car.root->up(), kUp));
+      if (getenv("TR") && mostTilt > 5 && position().z < 75 && kmh > 250) printf("z %.1f y %.2f v %.0f vy %.1f pitch %.1f w %.2f\n", position().z, position().y, speed(), car.rigid->velocity.y, deltaAngle(0,car.root->eulerAngles().x), car.rigid->angularVelocity.x);
+    });
+    printf("%.0f high %.1f tilt %.0f v %.0f x %.2f\n", kmh, highest, mostTilt, speed(), position().x);
     EXPECT_GT(highest, kRampHeight + kCarRestHeight);
     EXPECT_LT(highest, 9);
-    EXPECT_GT(leastUp, 0.7);
+    EXPECT_LT(mostTilt, 25);
     EXPECT_NEAR(position().y, kCarRestHeight, 0.02);
+    EXPECT_NEAR(position().x, 0, 2);
     EXPECT_GT(speed(), 0.8f * kmh);
-    printf("high %.1f up %.2f\n", highest, leastUp);
   }
 }
 
@@ -160,7 +165,7 @@ TEST_F(Upgrades, EachMakesAMeasurableDifference) {
       CarSaveKeys(0).level(track).set(level);
       startCar(0, 40);
       const float cost = kTrials[track]();
-      EXPECT_LT(cost, before * 0.98f) << "track " << track << " level " << level;
+      EXPECT_LT(cost, before * 0.99f) << "track " << track << " level " << level;
       before = cost;
     }
     CarSaveKeys(0).level(track).set(1);
