@@ -74,7 +74,7 @@ Ref<BodyEffects> buildCarBody(Ref<WVB_CarControllerV3> car, int garageIndex, con
   if (livery) dress(looks, livery->style);
 
   suspendChassis(looks);
-  looks.root->add<GroundShadow>()->shadow = looks.shadow;
+  looks.root->add<GroundShadow>()->shadow = looks.shadow->parent();  // with the neon
   addCarLamps(car, looks);
   addExhausts(looks);
   body->smokeParticle = effects::damageSmoke(looks.chassis);

@@ -79,7 +79,8 @@ void film(const Stage& stage, float time) {
   const float along = stage.ground->localPosition().z;
   const float drift = settled(time, kSeconds);
   stage.camera->setLocalPosition(stage.onRoad(6.2f - 2 * drift, 1.3f + 1.5f * drift, 7.5f + along * 1.05f));
-  stage.camera->lookAt(glm::mix(stage.ground->precisePosition() + dvec3(0, 0.9, 0), stage.pivot->precisePosition(), 0.5));
+  stage.camera->lookAt(
+      glm::mix(stage.ground->precisePosition() + dvec3(0, 0.9, 0), stage.pivot->precisePosition(), 0.5));
 }
 
 Ref<Object> addCamera(Ref<Object> root) {
@@ -103,7 +104,7 @@ Ref<CarModifiermini> addStandIn(const Stage& stage, int garageIndex) {
   standIn->looks = buildCarModel(stage.pivot, at(carTable().cars, garageIndex).body, CarDetail::Race);
   const CarLooks& looks = standIn->looks;
   looks.root->setLocalPosition(-kUp * kPivotHeight);
-  looks.shadow->setParent(stage.ground, Object::Keep::LocalPose);
+  looks.shadow->parent()->setParent(stage.ground, Object::Keep::LocalPose);
   const Ref<Object> smoke = effects::damageSmoke(looks.chassis);
   smoke->setLocalPosition({0, looks.headLamps[0].y + 0.2f, looks.bounds.max.z - 0.8f});
   smoke->setActive(true);
@@ -140,7 +141,8 @@ Prefab cutSceneCar(int garageIndex) {
     Stage stage{newObject("Cut Scene Car")};
     stage.police = stage.root->addChild("Police");
     stage.patrols = {buildPoliceModel(stage.police), buildPoliceModel(stage.police)};
-    newAudioSource(stage.police, {.name = "Siren", .clip = clip(Sound::Siren), .volume = 0.6f, .loop = true})->playOnEnable = true;
+    newAudioSource(stage.police, {.name = "Siren", .clip = clip(Sound::Siren), .volume = 0.6f, .loop = true})
+        ->playOnEnable = true;
     stage.police->setActive(false);
     stage.ground = stage.root->addChild("Ground", -kUp * kCarRestHeight);
     stage.pivot = stage.ground->addChild("Pivot", kUp * kPivotHeight);

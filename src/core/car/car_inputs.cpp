@@ -74,10 +74,12 @@ void WVB_CarControllerV3::readGearKeys() {
   }
 }
 
-// Steers against the car's angle to the road, so that it straightens by itself.
+// Steers against the car's angle to the road, so that it straightens by itself. Only the yaw counts, or the slope of a
+// ramp would steer the car off it.
 void WVB_CarControllerV3::QJVariables() {
-  const float askew = clamp01(angleBetween(object()->rotation(), kNoRotation) / kYawOfMostCorrection);
-  verticalAngle = kMostCorrection * (object()->eulerAngles().y <= 180 ? -askew : askew);
+  const float yaw = deltaAngle(0, object()->eulerAngles().y);
+  const float askew = clamp01(angleBetween(angleAxis(yaw, kUp), kNoRotation) / kYawOfMostCorrection);
+  verticalAngle = kMostCorrection * std::copysign(askew, -yaw);
 }
 
 void WVB_CarControllerV3::adjustSensitivity() {

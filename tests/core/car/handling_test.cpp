@@ -30,7 +30,8 @@ class Handling : public TestTrack, public testing::WithParamInterface<Tier> {
   float yaw() const { return deltaAngle(0, car.root->eulerAngles().y); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Tiers, Handling, testing::Values(Tier{0.032f, 27}, Tier{0.027f, 27}, Tier{0.024f, 33}, Tier{0.02f, 40}));
+INSTANTIATE_TEST_SUITE_P(Tiers, Handling,
+                         testing::Values(Tier{0.032f, 27}, Tier{0.027f, 27}, Tier{0.024f, 33}, Tier{0.02f, 40}));
 
 TEST_P(Handling, EveryCarClimbsThroughItsGearsToItsTopSpeedAndHoldsItsLine) {
   for (int index = 0; index < kGarageCars; ++index) {
@@ -117,14 +118,12 @@ TEST_P(Handling, ItJumpsARampAndDrivesOn) {
     watch(6, [&] {
       highest = std::max(highest, position().y);
       mostTilt = std::max(mostTilt, angleBetween(car.root->up(), kUp));
-      if (getenv("TR") && mostTilt > 5 && position().z < 75 && kmh > 250) printf("z %.1f y %.2f v %.0f vy %.1f pitch %.1f w %.2f\n", position().z, position().y, speed(), car.rigid->velocity.y, deltaAngle(0,car.root->eulerAngles().x), car.rigid->angularVelocity.x);
     });
-    printf("%.0f high %.1f tilt %.0f v %.0f x %.2f\n", kmh, highest, mostTilt, speed(), position().x);
     EXPECT_GT(highest, kRampHeight + kCarRestHeight);
     EXPECT_LT(highest, 9);
     EXPECT_LT(mostTilt, 25);
     EXPECT_NEAR(position().y, kCarRestHeight, 0.02);
-    EXPECT_NEAR(position().x, 0, 2);
+    EXPECT_NEAR(position().x, 0, 0.5);
     EXPECT_GT(speed(), 0.8f * kmh);
   }
 }
