@@ -72,6 +72,12 @@ void LookWindow::showChoice(int number) const {
   if (const Ref<ScrollRect> list = item(number).button->getInParent<ScrollRect>()) list->reveal(item(number).button);
 }
 
+void LookWindow::putFirst(int number) const {
+  std::vector<Item> order = items;
+  std::swap(order.front(), at(order, number - firstItem(look)));
+  for (int place = 0; const Item& next : order) next.button->setSiblingIndex(place++);
+}
+
 void UpgradeWindow::showCar(int car) const {
   for (int track = 0; track < kUpgradeTracks; ++track) {
     const Track& card = tracks[track];

@@ -40,6 +40,8 @@ struct LookWindow {
   void showCar(int car) const;
   // Lights that item alone and scrolls to it.
   void showChoice(int number) const;
+  // Has that item and the first one change places; all others return to their own.
+  void putFirst(int number) const;
 };
 
 struct UpgradeWindow {

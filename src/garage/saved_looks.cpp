@@ -7,8 +7,8 @@
 namespace cc {
 namespace {
 
-constexpr float kMostCamber = 15;      // degrees
-constexpr float kMostRideHeight = 0.1f;  // metres
+constexpr float kMetresPerSuspension = 0.25f;
+constexpr float kDegreesPerSuspension = 7.5f;
 
 float savedWithin(const SavedKey<float>& key, float least, float most) {
   const float value = key.get();
@@ -20,7 +20,8 @@ float savedWithin(const SavedKey<float>& key, float least, float most) {
 CarStyle savedStyle(int garageIndex) {
   const CarSpec& spec = at(carTable().cars, garageIndex);
   const CarSaveKeys keys(garageIndex);
-  const Color savedPaint{savedWithin(keys.colorR(), 0, 1), savedWithin(keys.colorG(), 0, 1), savedWithin(keys.colorB(), 0, 1), 1};
+  const Color savedPaint{savedWithin(keys.colorR(), 0, 1), savedWithin(keys.colorG(), 0, 1),
+                         savedWithin(keys.colorB(), 0, 1), 1};
   return {.paint = keys.colorR().exists() ? savedPaint : at(carTable().paints, spec.defaultPaint),
           .rims = keys.rims().get(spec.defaultRims),
           .decal = keys.decal().get(spec.defaultDecal),
@@ -28,12 +29,33 @@ CarStyle savedStyle(int garageIndex) {
           .tint = keys.tint().get(spec.defaultTint)};
 }
 
-void dressAsSaved(const CarLooks& car, int garageIndex) {
+Stance savedStance(int garageIndex) {
   const CarSaveKeys keys(garageIndex);
+  const auto within = [](const SavedKey<float>& key, float most) { return savedWithin(key, -most, most); };
+  return {.frontSuspension = within(keys.frontSuspension(), Stance::kMostSuspension),
+          .backSuspension = within(keys.backSuspension(), Stance::kMostSuspension),
+          .frontCamber = within(keys.frontCamber(), Stance::kMostCamber),
+          .rearCamber = within(keys.rearCamber(), Stance::kMostCamber)};
+}
+
+void saveStance(int garageIndex, const Stance& stance) {
+  const CarSaveKeys keys(garageIndex);
+  keys.frontSuspension().set(stance.frontSuspension);
+  keys.backSuspension().set(stance.backSuspension);
+  keys.frontCamber().set(stance.frontCamber);
+  keys.rearCamber().set(stance.rearCamber);
+}
+
+void setStance(const CarLooks& car, const Stance& stance) {
+  setFrontCamber(car, stance.frontCamber);
+  setRearCamber(car, stance.rearCamber);
+  car.chassis->setLocalPosition(kUp * (stance.frontSuspension + stance.backSuspension) * kMetresPerSuspension);
+  car.chassis->setLocalEulerAngles(kRight * (stance.backSuspension - stance.frontSuspension) * kDegreesPerSuspension);
+}
+
+void dressAsSaved(const CarLooks& car, int garageIndex) {
   dress(car, savedStyle(garageIndex));
-  setFrontCamber(car, savedWithin(keys.frontCamber(), -kMostCamber, kMostCamber));
-  setRearCamber(car, savedWithin(keys.rearCamber(), -kMostCamber, kMostCamber));
-  car.chassis->setLocalPosition(kUp * savedWithin(keys.backSuspension(), -kMostRideHeight, kMostRideHeight));
+  setStance(car, savedStance(garageIndex));
 }
 
 }  // namespace cc

@@ -114,23 +114,14 @@ void ModeSelection::ShowBttomWayButtons(bool shown) {
 
 void ModeSelection::ModeContinueButton() {
   switch (savedGameMode()) {
-    case GameMode::Endless:
-      GoToTrafficModeSelection();
-      return analytics::send("Mode_Select_Endless_Continue");
+    case GameMode::Endless: GoToTrafficModeSelection(); return analytics::send("Mode_Select_Endless_Continue");
     case GameMode::Challenge:
       lists->openLevelsOf(savedLevelKind());
       return analytics::send("Mode_Select_Challenge_Continue");
-    case GameMode::Drag:
-      lists->GoToRacingPanel();
-      return analytics::send("Mode_Select_Drag_Continue");
-    case GameMode::TrafficRace:
-      GoToTrafficModeSelection();
-      return analytics::send("Mode_Select_Racing_Continue");
-    case GameMode::Track:
-      lists->NewRacing();
-      return analytics::send("Mode_Select_NewRacing_Continue");
-    case GameMode::None:
-      return;
+    case GameMode::Drag: lists->GoToRacingPanel(); return analytics::send("Mode_Select_Drag_Continue");
+    case GameMode::TrafficRace: GoToTrafficModeSelection(); return analytics::send("Mode_Select_Racing_Continue");
+    case GameMode::Track: lists->NewRacing(); return analytics::send("Mode_Select_NewRacing_Continue");
+    case GameMode::None: return;
   }
 }
 
@@ -144,7 +135,6 @@ void ModeSelection::GoToTrafficModeSelection() {
 }
 
 void ModeSelection::LoadGarageBeforeGamePlay() {
-  if (!menu->panel(Panel::Garage)) return LoadGamePlay();
   menu->GoToGaragePanel();
   menu->isEnviormentGarage = true;
 }

@@ -2,6 +2,7 @@
 
 #include "content/models/garage_room.h"
 #include "content/scenes/scene_list.h"
+#include "content/screens/garage/menu_garage.h"
 #include "content/screens/menu/mode_pictures.h"
 #include "content/screens/menu/shell_screens.h"
 #include "content/sounds/sounds.h"
@@ -43,9 +44,11 @@ void addSounds(MainMenuScript& menu) {
 
 void addTransitionEffects(const MenuScene& scene) {
   const Widget flash = scene.backdrop.image(sprites::vignette(), 0).stretch().additive().hidden();
-  flash->add<TweenAnimation>([flash](TweenAnimation&) {
-    return tween::fade(flash.color(withAlpha(theme::kCyan, 0.5f)).get<Graphic>(), 0, MainMenuScript::animWaitTime);
-  })->playOnEnable = true;
+  flash
+      ->add<TweenAnimation>([flash](TweenAnimation&) {
+        return tween::fade(flash.color(withAlpha(theme::kCyan, 0.5f)).get<Graphic>(), 0, MainMenuScript::animWaitTime);
+      })
+      ->playOnEnable = true;
   scene.menu->panelOpeningEffect = flash;
   scene.menu->slideBlocker = scene.covers.group("slide blocker").blocking().hidden();
 }
@@ -68,18 +71,22 @@ void build() {
   addTopBar(scene);
   addMainPanel(scene);
   addStartUp(scene);
+  addGarage(scene);
   addSettings(scene);
   addModeSelection(scene);
 }
 
 LoadJobs prepare() {
   LoadJobs jobs = garageRoomJobs();
+  jobs += garageJobs();
   jobs += modePictureJobs();
   return jobs;
 }
 
 }  // namespace
 
-SceneDefinition menuScene() { return {.buildIndex = sceneIndex::kMenu, .name = "MainMenu", .prepare = prepare, .build = build}; }
+SceneDefinition menuScene() {
+  return {.buildIndex = sceneIndex::kMenu, .name = "MainMenu", .prepare = prepare, .build = build};
+}
 
 }  // namespace cc
