@@ -102,6 +102,31 @@ TEST_P(Handling, AMinuteOfMashingAndBarrierLeaningNeverUpsetsTheCar) {
   }
 }
 
+TEST_P(Handling, ItDrivesOnStraightAfterClippingATrafficCar) {
+  for (const float offset : {0.f, 0.9f, 1.7f, 2.6f}) {
+    SCOPED_TRACE(offset);
+    startCar(kTopCar, 250);
+    const Ref<Object> other = newObject("Traffic");
+    other->layer = layers::kTraffic;
+    other->setPosition({offset, 0.8f, 25});
+    other->add<Collider>()->size = {1.8f, 1.4f, offset > 2 ? 30 : 4.4f};
+    const Ref<Rigidbody> body = other->add<Rigidbody>();
+    body->mass = 1000;
+    body->constraints = freeze::kAll & ~freeze::kPositionZ;
+    driver->gas = 1;
+    driver->steer = offset > 2;  // into its flank
+    float mostYaw = 0;
+    watch(0.5f, [&] { mostYaw = std::max(mostYaw, std::abs(yaw())); });
+    destroy(other);
+    driver->steer = 0;
+    watch(1.5f, [&] { mostYaw = std::max(mostYaw, std::abs(yaw())); });
+    EXPECT_LT(mostYaw, 20);
+    EXPECT_NEAR(yaw(), 0, 0.5);
+    EXPECT_NEAR(position().y, kCarRestHeight, 0.02);
+    EXPECT_GT(speed(), 130);
+  }
+}
+
 TEST_P(Handling, ItJumpsARampAndDrivesOn) {
   using namespace raceTrack;
   const Ref<Object> ramp = newObject("Ramp");
@@ -128,7 +153,7 @@ TEST_P(Handling, ItJumpsARampAndDrivesOn) {
   }
 }
 
-TEST_P(Handling, ADragCarStandsStillOnTheLineAndReachesEveryShiftMark) {
+TEST_P(Handling, ADragCarStandsStillLiftsItsNoseAndReachesEveryShiftMark) {
   saved::GameMode.set(6);
   for (const int index : {0, kTopCar}) {
     startCar(index, 0, vec3(0), CarRole::DragPlayer);
@@ -141,6 +166,15 @@ TEST_P(Handling, ADragCarStandsStillOnTheLineAndReachesEveryShiftMark) {
     EXPECT_GT(drag.engineRPM, 6000);
 
     drag.handbrakeInput = 0;
+    drag.COM = car.wheelieCOM;
+    driver->boost = 2.5f;
+    float mostTilt = 0;
+    watch(1.5f, [&] { mostTilt = std::max(mostTilt, angleBetween(car.root->up(), kUp)); });
+    EXPECT_GT(mostTilt, 2);
+    EXPECT_LT(mostTilt, 25);
+
+    drag.COM = car.orgCOM;
+    driver->boost = 1;
     for (int gear = 1; gear < drag.totalGears; ++gear) {
       drive(0.8f);
       EXPECT_LT(driveUntil([&] { return drag.engineRPM >= drag.reqRpm - 250; }, 10), 10) << "before gear " << gear;
