@@ -5,6 +5,7 @@
 #include "core/saved_keys.h"
 #include "core/start_panel.h"
 #include "garage/check_point.h"
+#include "modes/helicopter.h"
 #include "platform/scene/random.h"
 
 namespace cc {
@@ -26,6 +27,7 @@ constexpr unsigned kLaterSessions[] = {kSilver | kMagnet, kSilver,   kSilver | k
 void SpawnPickUps2::OnEnable() {
   Spawner::OnEnable();
   listenToPicks();
+  listenToHelicopter();
   listen(CheckPoint::checkpointstart, &SpawnPickUps2::chkEntr);
   listen(CheckPoint::checkpointend, &SpawnPickUps2::chkExt);
 }
@@ -37,7 +39,7 @@ void SpawnPickUps2::Start() {
   applySessionRule();
   ghostFillBar.hide();
   shieldEffectBar.hide();
-  beginRun();
+  if (beginRun()) startHunts();
 }
 
 void SpawnPickUps2::Update() {
@@ -47,6 +49,8 @@ void SpawnPickUps2::Update() {
   placeEverydayKinds();
   placeSpecials();
   placeNos(*player);
+  runHunts();
+  runViolationLane();
   tickSharedBars(*player);
   ghostFillBar.tick(player->waitForGhost);
   shieldEffectBar.tick(player->waitForShield);
@@ -78,7 +82,8 @@ void SpawnPickUps2::chkExt() {
   chkGrg = false;
   const int special = std::clamp<int>(saved::PickUpsOrder.get(), kFireWheel, kGoldenNos);
   fireWheels = {special == kFireWheel, kSpecialDelay};
-  isVoilationLane = special == kViolationLane;
+  isVoilationLane = special == kViolationLane && Heli && !Heli->grounded;
+  if (isVoilationLane) Heli->object()->setActive(true);
   ghosts = {special == kGhost, kSpecialDelay};
   shields = {special == kShield, kSpecialDelay};
   isGBooster = special == kGoldenNos;

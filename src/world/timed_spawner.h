@@ -5,6 +5,9 @@
 
 namespace cc {
 
+class HeliScript;
+class ViolationLane;
+
 // Places the pick-ups of a run by timers, and rotates the special ones from pit stop to pit stop.
 class SpawnPickUps2 : public Spawner {
  public:
@@ -16,6 +19,16 @@ class SpawnPickUps2 : public Spawner {
   std::vector<int> goldCoinPair{1};  // a gold row has as many coins as the entry at GoldCounter
   int GoldCounter = 0;
   PowerUpBar ghostFillBar, shieldEffectBar;
+
+  PickUpKind WordHunt, SeasonHunt;  // a letter shows in the TextMesh below its pick-up
+  bool isWordsHunt = false;
+  bool isSeasonHunt = false;
+  Ref<ViolationLane> VoilationLane;  // these two in endless runs only
+  Ref<HeliScript> Heli;
+  AudioClip HeliViolationAudio;
+
+  // It takes a letter off the word before the word's panel hears of the pick.
+  int order() const override { return -1; }
 
  private:
   // A kind that is placed when its countdown runs out, while it is switched on.
@@ -64,6 +77,25 @@ class SpawnPickUps2 : public Spawner {
   void OnShieldOff();
   void OnWreck();
 
+  // timed_spawner_hunts.cpp
+  void startHunts();
+  void WordSetting2();
+  void getNewWord();
+  void runHunts();
+  void OnWordHuntPicked(Ref<Object> met);
+  void OnSeasonHuntPicked(Ref<Object> met);
+
+  // timed_spawner_violation.cpp
+  void listenToHelicopter();
+  void LateUpdate() override;
+  void runViolationLane();
+  void introduceViolationLane();
+  void closeAnotherLane();
+  void closeLane(float x, float z);
+  void OnHeliViolation();
+  void HeliBack() { heliOnce1 = false; }
+  void abandonIntro();
+
   Schedule goldRows{true, 5};
   Schedule silverCoins{false, 23};
   Schedule magnets{false, 18};
@@ -87,6 +119,16 @@ class SpawnPickUps2 : public Spawner {
   bool AnalyticCheck = false;  // this fire wheel's first wreck has been reported
   Ref<Object> instantiatedBooster;
   Ref<Object> GinstantiatedBooster;
+
+  Schedule letters{true, 44};
+  Schedule seasonItems{true, 54};
+  Ref<Object> InstantiatedWordHunt;
+  Ref<Object> InstantiatedSeasonHunt;
+  std::string currentWord;  // the letters still to collect
+  int WordCounter = 0;      // these two: picked in this run
+  int SeasonHuntCounter = 0;
+  bool heliOnce = false;  // the first violation lane has been placed
+  bool introPlayed = false;
 };
 
 }  // namespace cc

@@ -23,6 +23,8 @@ void SpawnPickUps2::listenToPicks() {
   listen(QJ_PlayerHandler::OnGhostOff, &SpawnPickUps2::OnGhostOff);
   listen(QJ_PlayerHandler::OnShieldPicked, &SpawnPickUps2::OnShieldPicked);
   listen(QJ_PlayerHandler::OnShieldOff, &SpawnPickUps2::OnShieldOff);
+  listen(QJ_PlayerHandler::OnWordHuntPick, &SpawnPickUps2::OnWordHuntPicked);
+  listen(QJ_PlayerHandler::OnSeasonHuntPick, &SpawnPickUps2::OnSeasonHuntPicked);
   listen(QJ_PlayerHandler::OnWreck, &SpawnPickUps2::OnWreck);
 }
 

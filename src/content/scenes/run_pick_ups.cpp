@@ -1,4 +1,5 @@
 #include "content/prefabs/pick_ups.h"
+#include "content/prefabs/police.h"
 #include "content/scenes/run_traffic.h"
 #include "content/sounds/sounds.h"
 #include "core/tags.h"
@@ -37,6 +38,14 @@ void addTimedSpawner(RunScene& scene) {
   spawner->goldCoinPair = {pickUpTable().goldRow};
   spawner->ghostFillBar = {scene.ghostBar.root, scene.ghostBar.fill};
   spawner->shieldEffectBar = {scene.shieldBar.root, scene.shieldBar.fill};
+  if (scene.mode != GameMode::Endless) return;
+
+  spawner->WordHunt = pickUpKind(pickUp::kWordHunt);
+  spawner->SeasonHunt = pickUpKind(pickUp::kSeasonHunt);
+  spawner->isWordsHunt = spawner->isSeasonHunt = true;
+  spawner->VoilationLane = buildViolationLane();
+  spawner->Heli = buildHelicopter();
+  spawner->HeliViolationAudio = clip(Sound::Violation);
 }
 
 void addBlockSpawner(RunScene& scene) {

@@ -3,6 +3,7 @@
 #include "content/kit/ui.h"
 #include "content/models/balloon_model.h"
 #include "content/models/car_model.h"
+#include "content/models/helicopter_model.h"
 #include "content/models/pickup_models.h"
 #include "content/models/traffic_model.h"
 #include "content/models/world.h"
@@ -102,6 +103,7 @@ LoadJobs prepareRun(int buildIndex) {
   jobs += carModelJobs(carTable().cars[selectedCarIndex()].body, CarDetail::Race);
   jobs += trafficModelJobs();
   jobs += pickUpModelJobs();
+  jobs += helicopterModelJobs();
   return jobs;
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/ref.h"
+
+namespace cc {
+
+class HeliScript;
+class ViolationLane;
+
+// Both start hidden.
+Ref<ViolationLane> buildViolationLane();
+Ref<HeliScript> buildHelicopter();
+
+}  // namespace cc
