@@ -81,7 +81,7 @@ Widget addLevelTile(LevelList& list, vec2 size, const std::function<void(const W
   tile.marker = button.card(size, kCyan).hidden();
   if (decorate) decorate(button);
 
-  const Widget lock = button.image(sprites::rounded(12), size).color(withAlpha(kInk, 0.72f));
+  const Widget lock = button.image(sprites::rounded(12), size).color(withAlpha(kInk, 0.6f));
   lock.image(sprites::lock(), large ? 44 : 22).at(anchor::kTopRight, vec2(large ? -14 : -4));
   tile.lock = lock;
   const Widget line = button.image(sprites::rounded(2), {size.x * 0.5f, 4}).color(kGreen).at(anchor::kBottom, {0, 9});
@@ -91,11 +91,11 @@ Widget addLevelTile(LevelList& list, vec2 size, const std::function<void(const W
   large ? digits.at(anchor::kTopLeft, {18, -8}) : digits.at(0, 3);
 
   // Faint, so that forty of them do not shout.
-  const Widget border = button.image(sprites::frame(), size).opacity(0.6f);
+  const Widget border = button.image(sprites::frame(), size).opacity(large ? 0.5f : 0.3f);
   const Ref<ColorAnimTween> pulse = border->add<ColorAnimTween>();
   pulse->fromColor = kGold;
   pulse->toColor = kOrange;
-  pulse->animTime = 0.6f;
+  pulse->animTime = 1.5f;
   tile.border = border;
   tile.pulse = pulse;
   list.tiles.push_back(tile);

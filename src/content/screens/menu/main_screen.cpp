@@ -3,6 +3,7 @@
 #include "garage/car_table.h"
 #include "menu/animation/panel_components_controller.h"
 #include "menu/animation/scaling_tween.h"
+#include "menu/animation/simple_motions.h"
 #include "menu/main_panel.h"
 #include "services/service_table.h"
 #include "services/share_network.h"
@@ -51,6 +52,7 @@ void addTiles(MenuScene& scene, const Widget& body, Ref<MainPanel> main) {
   scene.main.luckyDraw = tile("main.luckydraw", icon::kGift, "LUCKY DRAW");
   scene.main.map = tile("main.map", icon::kMap, "MAP");
 
+  scene.main.luckyDraw.part("icon").pivot(anchor::kCenter)->add<BoosterBoxAnimator>();
   garage.onClick(scene.menu, &MainMenuScript::GoToGaragePanel);
   store.onClick(scene.menu, &MainMenuScript::GoToStore, true);
   scene.main.garageBadge = garage.badge().hidden();

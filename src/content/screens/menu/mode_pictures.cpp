@@ -3,9 +3,9 @@
 #include <set>
 
 #include "content/kit/brushes.h"
+#include "content/kit/sprites.h"
 #include "content/models/car_model.h"
 #include "content/models/garage_room.h"
-#include "content/models/pickup_models.h"
 #include "content/screens/poster.h"
 #include "core/scene_index.h"
 #include "platform/render/renderer.h"
@@ -23,10 +23,21 @@ struct Actor {
   vec3 angles;
 };
 
+// An emblem painted behind the cars.
 struct Prop {
-  PickUpLook look;
-  vec3 place;
+  Sprite emblem;
+  vec2 place;   // these two are shares of the card
+  float width;
 };
+
+Sprite impactBurst() {
+  const auto paint = [](Painter& pen, vec2 size) {
+    const vec2 middle = size / 2.f;
+    pen.radialGradient(middle, middle.x, {{0, theme::kWhite}, {0.4f, theme::kGold}, {1, theme::kDanger}});
+    pen.polygon(brush::starPoints(middle, middle.x, middle.x * 0.45f, 11)).fill();
+  };
+  return spriteOf({.key = "impact burst", .paint = paint, .shape = vec2(100)});
+}
 
 // The camera stands at the origin, at a driver's height, and looks down +z.
 struct Shot {
@@ -46,22 +57,22 @@ const std::vector<Shot>& shots() {
        {}},
       {ModeButton::Challenges, sceneIndex::kCountryside, kWidePixels,
        {{"hatch", {blue, 5, 2}, {-0.6f, 0, 6.2f}, {0, 140, 0}}},
-       {{PickUpLook::Star, {2.2f, 0.5f, 6.4f}}}},
+       {{sprites::star(), {0.83f, 0.5f}, 0.26f}, {sprites::star(), {0.69f, 0.38f}, 0.13f}}},
       {ModeButton::Drag, sceneIndex::kNight, kWidePixels,
        {{"muscle", {orange, 7, 1}, {-1.25f, 0, 6.6f}, {0, 176, 0}}, {"super", {lime, 9}, {1.25f, 0, 6.6f}, {0, 184, 0}}},
        {}},
       {ModeButton::TrafficRace, sceneIndex::kMenu, kWidePixels,
-       {{"super", {yellow, 9, 3}, {-1.1f, 0, 6}, {0, 14, 0}}, {"coupe", {blue, 3}, {1.9f, 0, 8}, {0, -8, 0}}},
+       {{"super", {yellow, 9, 3}, {-1.1f, 0, 6.8f}, {0, 14, 0}}, {"coupe", {blue, 3}, {1.9f, 0, 8}, {0, -8, 0}}},
        {}},
       {ModeButton::Track, sceneIndex::kTrack, kWidePixels,
        {{"super", {white, 11, 4}, {0.7f, 0, 6}, {0, 212, 0}}, {"coupe", {red, 3, 1}, {-3.1f, 0, 10.5f}, {0, 160, 0}}},
        {}},
       {ModeButton::Fuel, sceneIndex::kSnow, kWidePixels,
        {{"muscle", {lime, 7}, {0.8f, 0, 6.6f}, {0, 220, 0}}},
-       {{PickUpLook::Fuel, {-2.1f, 0.3f, 5.8f}}}},
+       {{sprites::fuel(), {0.17f, 0.5f}, 0.28f}}},
       {ModeButton::Crash, sceneIndex::kCountryside, kWidePixels,
-       {{"muscle", {red, 7, 5}, {-1.5f, 0, 7}, {0, 125, 0}}, {"hatch", {yellow}, {2, 1, 7.6f}, {-14, 250, 32}}},
-       {}},
+       {{"muscle", {red, 7, 5}, {-1.5f, 0, 7.6f}, {0, 130, 0}}, {"hatch", {yellow}, {1.9f, 0.9f, 8.8f}, {-14, 240, 32}}},
+       {{impactBurst(), {0.55f, 0.5f}, 0.52f}}},
   };
   return all;
 }
@@ -76,7 +87,6 @@ Bitmap photograph(const Shot& shot) {
     car.shadow->setActive(actor.place.y == 0);
     dress(car, actor.style);
   }
-  for (const Prop& prop : shot.props) buildPickUpModel(prop.look, stage->addChild("Prop", prop.place));
 
   const Ref<Camera> camera = stage->addChild("Camera", {0, 1.35f, 0})->add<Camera>();
   camera->object()->setLocalEulerAngles({1, 0, 0});
@@ -100,11 +110,19 @@ class Album : public System {
   std::map<ModeButton, Bitmap> pictures_;
 };
 
+void paintProp(Painter& pen, vec2 card, const Prop& prop) {
+  const Drawing& emblem = *prop.emblem.drawing;
+  pen.save().translate(prop.place * card).scale(vec2(prop.width * card.x / emblem.shape.x)).translate(-emblem.shape / 2.f);
+  emblem.paint(pen, emblem.shape);
+  pen.restore();
+}
+
 void paintShot(Painter& pen, vec2 size, const Shot& shot) {
   pen.rect(vec2(0), size, 10).clip().save();
   // Drawn taller than the card and raised, to bring its horizon up to the camera's and lose its dark foot.
   posterOf(shot.poster).drawing->paint(pen.translate({0, -0.2f * size.y}), size * vec2(1, 1.2f));
   pen.restore();
+  for (const Prop& prop : shot.props) paintProp(pen, size, prop);
   const vec2 covering = vec2(shot.pixels) * size.x / float(shot.pixels.x);
   pen.draw(engine().system<Album>().pictureOf(shot), (size - covering) / 2.f, covering);
   brush::downward(pen, 0, 70, withAlpha(theme::kInk, 0.75f), withAlpha(theme::kInk, 0)).paint();
@@ -117,7 +135,7 @@ LoadJobs modePictureJobs() {
   for (const Shot& shot : shots()) {
     for (const Actor& actor : shot.cars) bodies.insert(actor.body);
   }
-  LoadJobs jobs = pickUpModelJobs();
+  LoadJobs jobs;
   for (const std::string& body : bodies) jobs += carModelJobs(body, CarDetail::Garage);
   return jobs;
 }

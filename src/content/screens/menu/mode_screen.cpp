@@ -10,7 +10,7 @@ namespace {
 
 using namespace theme;
 
-const vec2 kSmallCard{270, 204}, kLargeCard{340, 424};
+const vec2 kSmallCard{274, 204}, kLargeCard{340, 424};
 constexpr float kCardGap = 16;
 
 struct ModeCard {
@@ -50,7 +50,10 @@ void addCards(const Widget& body, Ref<ModeSelection> modes) {
   const Widget content = list.part("content");
   content.get<Layout>()->padding = vec2(20);
   modes->modeSelctionScroll = list;
-  modes->modeSelectedObj = addCard(content, kCards[0], kLargeCard, modes).part("selected");
+  const Widget endless = addCard(content, kCards[0], kLargeCard, modes);
+  endless.label("Thread the traffic for as long as you dare.", 22).wrap({290, 60}).at(anchor::kBottom, {0, 20});
+  modes->modeSelectedObj = endless.part("selected");
+  content.get<Layout>()->gap.x = kCardGap + 6;  // the large card grows the most when it is chosen
   const Widget grid = content.grid(3, vec2(kCardGap));
   for (const ModeCard& card : std::span(kCards).subspan(1)) addCard(grid, card, kSmallCard, modes);
 }

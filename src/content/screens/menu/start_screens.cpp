@@ -1,6 +1,8 @@
 #include "content/screens/menu/shell_screens.h"
 #include "content/screens/poster.h"
 #include "core/scene_index.h"
+#include "menu/animation/border_flare.h"
+#include "menu/animation/type_writter.h"
 #include "menu/menu_table.h"
 #include "menu/start_up.h"
 
@@ -10,6 +12,16 @@ namespace {
 using namespace theme;
 
 constexpr int kLongestName = 200;  // characters; the top bar shows as many as fit
+
+// Two sparks that chase each other round the frame.
+void addBorderFlares(const Widget& frame) {
+  for (const bool isFirst : {true, false}) {
+    const auto flare = frame.image(sprites::glow(), {600, 1400}).color(kCyan).additive()->add<FlareBorderMovement>();
+    flare->flareSpeed = 0.02f;
+    flare->isFirst = isFirst;
+    flare->flareDirection = isFirst ? 1 : 3;
+  }
+}
 
 void addWelcomePanel(const MenuScene& scene, Ref<MenuStartUp> startUp) {
   const Dialog dialog = scene.dialogs.dialog("welcome", "WELCOME, DRIVER", {700, 520});
@@ -27,11 +39,12 @@ void addWelcomePanel(const MenuScene& scene, Ref<MenuStartUp> startUp) {
       .select(-1)
       .at(anchor::kTop, {0, -238});
 
-  const Widget gift = body.row(16).at(anchor::kTop, {0, -328});
+  const Widget gift = body.row(16).at(0, -89);
   gift.label("To get you started:").width(190);
   gift.chip(sprites::goldCoin(), std::to_string(menuTable().freeGoldAmount), 160);
   gift.chip(sprites::silverCoin(), std::to_string(menuTable().freeSilverAmount), 130);
 
+  addBorderFlares(body);
   dialog.buttons.mainButton("welcome.save", "LET'S GO").onClick(startUp, &MenuStartUp::SaveUserInfo);
 }
 
@@ -40,7 +53,7 @@ Screen addCover(const Ui& layer, std::string name, std::string words) {
   const Screen cover = layer.screen(std::move(name));
   cover.body.image(posterOf(sceneIndex::kMenu), vec2(0)).stretch().blocking();
   cover.body.image(sprites::logo(), {600, 240}).at(0, 170);
-  cover.body.heading(std::move(words), 30).at(anchor::kBottom, {0, 44}).shadow();
+  cover.body.heading(std::move(words), 30).named("words").at(anchor::kBottom, {0, 44}).shadow();
   cover.body.gauge(44, kGold, 5).at(anchor::kBottom, {0, 96}).spinning(1);
   return cover;
 }
@@ -51,7 +64,9 @@ void addStartUp(MenuScene& scene) {
   const Ref<MenuStartUp> startUp = scene.addFeature<MenuStartUp>();
   addWelcomePanel(scene, startUp);
   scene.menu->setPanel(Panel::CarLoading, addCover(scene.covers, "car loading", "ROLLING OUT THE CARS"));
-  startUp->loadingAdScreen = addCover(scene.covers, "title card", "WELCOME BACK. WARMING UP THE ENGINES");
+  const Screen titleCard = addCover(scene.covers, "title card", "WELCOME BACK. THE ENGINES ARE WARMING UP");
+  titleCard.body.part("words")->add<TypeWritter>();
+  startUp->loadingAdScreen = titleCard;
 }
 
 }  // namespace cc
