@@ -16,13 +16,13 @@ using namespace theme;
 constexpr float kFoot = 26;
 constexpr float kBelowTopBar = -kTopBarHeight - 20;
 
-// The logo, and under it the car on the stand.
+// The logo, and the name of the car on the stand.
 void addTitle(const MenuScene& scene, const Widget& body) {
   body.image(sprites::logo(), {330, 132}).at(anchor::kTopLeft, {kMargin - 12, -kTopBarHeight - 6});
 
-  const Widget plate = body.group("car", {340, 70}).at(anchor::kBottomRight, {-kMargin - 4, kFoot + 116});
-  const Ref<Text> category = plate.caption("").at(anchor::kTopRight).shadow();
-  const Ref<Text> name = plate.heading("", 34).named("main.car").at(anchor::kTopRight, {0, -20}).shadow();
+  const Widget plate = body.panel({300, 70}).at(anchor::kBottomRight, {-kMargin + 6, kFoot + 120});
+  const Ref<Text> category = plate.caption("").at(anchor::kRight, {-22, 18}).width(256);
+  const Ref<Text> name = plate.heading("", 32).named("main.car").at(anchor::kRight, {-26, -11}).width(256);
   scene.menu->returnedToMain.subscribe(plate.object(), [category, name] {
     const CarSpec& car = carTable().cars[selectedCarIndex()];
     category->text = fmt::format("{}  /  CLASS {}", car.category, car.grade);
