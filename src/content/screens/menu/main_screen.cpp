@@ -18,11 +18,13 @@ constexpr float kBelowTopBar = -kTopBarHeight - 20;
 
 // The logo, and the name of the car on the stand.
 void addTitle(const MenuScene& scene, const Widget& body) {
+  body.image(sprites::glow(), {900, 520}).color(kInk).at(anchor::kTopLeft, {-280, 120});  // quiets the neon behind it
   body.image(sprites::logo(), {330, 132}).at(anchor::kTopLeft, {kMargin - 12, -kTopBarHeight - 6});
 
   const Widget plate = body.panel({300, 70}).at(anchor::kBottomRight, {-kMargin + 6, kFoot + 120});
+  plate.icon(icon::kCar, 30).color(kMuted).at(anchor::kLeft, {22, -11});
   const Ref<Text> category = plate.caption("").at(anchor::kRight, {-22, 18}).width(256);
-  const Ref<Text> name = plate.heading("", 32).named("main.car").at(anchor::kRight, {-26, -11}).width(256);
+  const Ref<Text> name = plate.heading("", 32).named("main.car").at(anchor::kRight, {-26, -11}).width(216);
   scene.menu->returnedToMain.subscribe(plate.object(), [category, name] {
     const CarSpec& car = carTable().cars[selectedCarIndex()];
     category->text = fmt::format("{}  /  CLASS {}", car.category, car.grade);
@@ -39,6 +41,7 @@ void addPlayButton(const MenuScene& scene, const Widget& body) {
 void addTiles(MenuScene& scene, const Widget& body, Ref<MainPanel> main) {
   const Widget row = body.row(0).at(anchor::kBottomLeft, {kMargin, kFoot});
   const auto entrance = body->add<PanelComonentsController>();
+  entrance->playPopSound = [menu = scene.menu] { menu->PlayStampSound(MenuSound::Pop); };
   const auto tile = [&](std::string name, char32_t glyph, std::string text) {
     const Widget button = row.tile(std::move(name), glyph, std::move(text)).width(142);
     const float delay = 0.1f + 0.05f * float(entrance->components.size());
