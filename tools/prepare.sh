@@ -1,4 +1,4 @@
-# What ./play, ./check and .ci/run share. Source it with `root` set to the project's folder.
+# What the project's scripts share. Source it with `root` set to the project's folder.
 
 missing_packages() {
   local installed
@@ -41,7 +41,12 @@ build() {
   cmake --build "$root/$2" --target "${@:3}" --parallel "$(job_count)"
 }
 
-# run_tests FOLDER
+# run_tests FOLDER [CTEST OPTION...]
 run_tests() {
-  ctest --test-dir "$root/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error
+  ctest --test-dir "$root/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
+}
+
+use_sanitizer_options() {
+  export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+  export LSAN_OPTIONS="suppressions='$root/.ci/leaks.supp':print_suppressions=0"
 }

@@ -40,8 +40,8 @@ void addStreaks(Widget panels, WVB_UIDashboardDisplay& hud) {
   hud.oppositeDirection = wrongWay.number("0.0", 24).named("hud.wrongway").at(anchor::kRight, {-18, 0}).width(62);
 
   const Widget fast = panels.image(sprites::plate(Style::Cyan), {118, 58}).named("HighSpeed").at(kTopRight, {-6, -82});
-  fast.caption("HIGH SPEED", kInk).at(2, 15).width(100);
-  hud.highSpeed = fast.number("0.0").named("hud.highspeed").color(kInk).at(-2, -10).width(90);
+  fast.caption("HIGH SPEED", Color(1)).at(2, 15).width(100);
+  hud.highSpeed = fast.number("0.0").named("hud.highspeed").at(-2, -10).width(90);
 }
 
 void addScore(Widget panels, WVB_UIDashboardDisplay& hud) {
