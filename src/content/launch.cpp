@@ -8,6 +8,7 @@
 #include "core/scene_index.h"
 #include "core/vantor_properties.h"
 #include "garage/car_table.h"
+#include "garage/pit_lane_table.h"
 #include "garage/price_table.h"
 #include "menu/menu_table.h"
 #include "platform/ads/house_ads.h"
@@ -30,6 +31,7 @@ void readTables() {
   priceTable();
   trafficTable();
   pickUpTable();
+  pitLaneTable();
   serviceTable();
   levelTable();
   menuTable();

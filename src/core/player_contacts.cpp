@@ -6,6 +6,7 @@
 #include "core/player_handler.h"
 #include "core/saved_keys.h"
 #include "core/vantor_properties.h"
+#include "garage/check_point.h"
 #include "platform/analytics/analytics.h"
 #include "platform/physics/physics.h"
 #include "platform/render/particle_system.h"
@@ -69,12 +70,12 @@ void QJ_PlayerHandler::countNearMiss(Side side) {
   comboTime = 0;
   const float points = kNearMissPoints * std::clamp(combo / 2.f, 1.f, kGreatestComboFactor);
   score += points;
-  if (!Checkpoint) OnNearMiss.raise(this, int(points), side);
+  if (!CheckPoint::insideCheckPoint) OnNearMiss.raise(this, int(points), side);
 }
 
 void QJ_PlayerHandler::OnCollisionEnter(const Collision& collision) {
   combo = 0;
-  if (!isTraffic(collision) || FireBoostOn || Checkpoint || isRevive) return;
+  if (!isTraffic(collision) || FireBoostOn || CheckPoint::insideCheckPoint || isRevive) return;
   if (shieldOn && !std::exchange(SheildEventCheck, true)) analytics::send("ShieldUsed");
   if (shieldOn || ghostOn) return;
 
@@ -86,7 +87,8 @@ void QJ_PlayerHandler::OnCollisionEnter(const Collision& collision) {
 }
 
 void QJ_PlayerHandler::OnCollisionStay(const Collision& collision) {
-  if (!isTraffic(collision) || ghostOn || shieldOn || Checkpoint || hitOf(collision) != Hit::Side) return;
+  if (!isTraffic(collision) || ghostOn || shieldOn || CheckPoint::insideCheckPoint || hitOf(collision) != Hit::Side)
+    return;
   const Ref<ParticleSystem> sparks = isOnRight(collision) ? collisionParticleR : collisionParticleL;
   const vec3 point = collision.contacts.back().point;
   sparks->object()->setPosition({point.x, 0.5f, point.z + 1});

@@ -6,6 +6,7 @@
 #include "core/options_handler.h"
 #include "core/player_handler.h"
 #include "core/smooth_follow.h"
+#include "garage/check_point.h"
 #include "modes/challenges.h"
 #include "platform/analytics/analytics.h"
 #include "platform/physics/rigidbody.h"
@@ -21,7 +22,7 @@ constexpr float kEndingSeconds = 2;
 }  // namespace
 
 void QJ_PlayerHandler::crash() {
-  if (Checkpoint || rigid->isKinematic) return;
+  if (CheckPoint::insideCheckPoint || rigid->isKinematic) return;
   if (isGameMode(GameMode::Challenge)) Mode_Challenges::Reason = Mode_Challenges::kCrashedReason;
   freezeCrashed();
 }

@@ -179,6 +179,7 @@ void QJ_PlayerHandler::chkpointEntered() {
   }
   setDriving(false);
   carController->setEnabled(false);
+  carController->speed = 0;  // or the parked car would go on scoring at the speed it came in with
   Checkpoint = true;
   rigid->constraints = freeze::kAll;
 }

@@ -70,7 +70,7 @@ void SmoothFollow::LateUpdate() {
     if (challengeCamStop && isGameMode(GameMode::Challenge)) backAway();
   } else if (!gameStart) {
     if (StartBool1) flyIn();
-  } else if (firstCam == kFixedHighView) {
+  } else if (firstCam == kFixedHighView && !ChckPoint) {  // from up there the pit's roof would hide the car
     object()->setPrecisePosition({0, kHighViewHeight, target->precisePosition().z - (distance + camDis / 1.5f)});
     object()->setLocalEulerAngles(kHighViewAngles);
   } else {
@@ -80,7 +80,8 @@ void SmoothFollow::LateUpdate() {
 
 void SmoothFollow::showBoost() {
   if (!Prcc) Prcc = target->getInParent<WVB_CarControllerV3>();
-  const bool boosting = Prcc->boostInput >= WVB_CarControllerV3::kBoostRequest && Prcc->NoS > WVB_CarControllerV3::kEmptyNos && !ChckPoint && !gameOver;
+  const bool boosting = Prcc->boostInput >= WVB_CarControllerV3::kBoostRequest &&
+                        Prcc->NoS > WVB_CarControllerV3::kEmptyNos && !ChckPoint && !gameOver;
   if (!boosting && Prcc->changingGear) return;
 
   cam->fieldOfView = boosting ? approach(cam->fieldOfView, kBoostFieldOfView, 5 * Time::deltaTime())

@@ -44,6 +44,7 @@ void CheckPoint::OnTriggerEnter(Ref<Collider> other) {
 }
 
 Routine CheckPoint::Fade() {
+  if (const Ref<HeliScript> heli = HeliScript::instance; heli && !heli->grounded) heli->SendHeliBack();
   QJ_OptionsHandler::instance->leaveHoodView();
   co_await RealSeconds(1);
   fadeTo(1);

@@ -57,6 +57,12 @@ void PriceFace::showWords(std::string text) const {
   voucherIcon->setActive(false);
 }
 
+void PriceFace::showOffer(int car, Look look, int item, const Cost& cost) const {
+  if (item == savedItem(car, look)) return showWords("FITTED");
+  if (ownsItem(car, look, item)) return showWords("APPLY");
+  show(cost);
+}
+
 const LookWindow::Item& LookWindow::item(int number) const { return at(items, number - firstItem(look)); }
 
 void LookWindow::showCar(int car) const {

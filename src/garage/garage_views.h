@@ -19,6 +19,8 @@ struct PriceFace {
   // The price, in red when the wallet is short, or "FREE" with a voucher.
   void show(const Cost& cost) const;
   void showWords(std::string text) const;
+  // "FITTED", "APPLY" for an item that the car owns, or else the cost.
+  void showOffer(int car, Look look, int item, const Cost& cost) const;
 };
 
 // The items of one look.

@@ -74,14 +74,7 @@ void GarageWindows::acknowledge(Payment payment) const {
 }
 
 void GarageWindows::showDecalPrice() const {
-  const int car = stand->currentCar();
-  if (chosenItem_ == savedItem(car, Look::Decal)) {
-    decalPrice.showWords("FITTED");
-  } else if (ownsItem(car, Look::Decal, chosenItem_)) {
-    decalPrice.showWords("APPLY");
-  } else {
-    decalPrice.show(itemCost(Look::Decal, chosenItem_));
-  }
+  decalPrice.showOffer(stand->currentCar(), Look::Decal, chosenItem_, itemCost(Look::Decal, chosenItem_));
 }
 
 void GarageWindows::placePriceTag(Look look) {

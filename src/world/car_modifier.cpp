@@ -158,6 +158,7 @@ void CarModifier::wearBody(int index) {
   if (const Ref<QJ_PlayerHandler> player = get<QJ_PlayerHandler>()) {
     player->CutSceneCar = worn_->cutSceneCar;
     player->smokeParticle = worn_->smokeParticle;
+    player->hoodCamera->setLocalPosition(worn_->object()->localPosition() + looks().bonnetView);
   }
 }
 

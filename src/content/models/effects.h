@@ -16,6 +16,7 @@ Ref<ParticleSystem> sparks(Ref<Object> parent);
 Ref<ParticleSystem> nosFlame(Ref<Object> exhaust);      // blue, toward the parent's -z
 Ref<ParticleSystem> exhaustFlame(Ref<Object> exhaust);  // orange, toward the parent's -z
 Ref<ParticleSystem> tyreSmoke(Ref<Object> parent);
+Ref<ParticleSystem> confettiCannon(Ref<Object> parent);  // one shot along the parent's +z, in real time
 
 // These wait for `emitting`.
 Ref<ParticleSystem> exhaustSmoke(Ref<Object> exhaust);  // tuned for sizes of 2.5 to 5 and rates of 5 to 50

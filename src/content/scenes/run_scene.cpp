@@ -10,6 +10,7 @@
 #include "content/prefabs/player_car.h"
 #include "content/prefabs/road_colliders.h"
 #include "content/scenes/run_parts.h"
+#include "content/scenes/run_pit_lane.h"
 #include "content/scenes/run_traffic.h"
 #include "core/game_over_panel.h"
 #include "core/game_play_handler.h"
@@ -103,6 +104,7 @@ LoadJobs prepareRun(int buildIndex) {
   jobs += carModelJobs(carTable().cars[selectedCarIndex()].body, CarDetail::Race);
   jobs += trafficModelJobs();
   jobs += pickUpModelJobs();
+  jobs += pitStopJobs();
   jobs += helicopterModelJobs();
   return jobs;
 }
@@ -113,6 +115,7 @@ void buildRun(int buildIndex) {
   newObject("EndlessAnalytics")->add<Mode_Endless>();
   addTraffic(scene);
   addPickUps(scene);
+  addPitLane(scene);
 }
 
 }  // namespace

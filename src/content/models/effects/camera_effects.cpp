@@ -24,6 +24,21 @@ Ref<Object> rushingLines(Ref<Object> camera, std::string name, std::vector<Color
   return lines->object();
 }
 
+void makePaper(ParticleSystem& paper) {
+  paper.texture = paperTexture();
+  paper.blend = Blend::Alpha;
+  paper.unscaledTime = true;
+  paper.maxParticles = 320;
+  paper.burst = 130;
+  paper.gravity = {0, -2.6f, 0};
+  paper.drag = 2;
+  paper.spin = {-300, 300};
+  paper.flutter = 1.6f;
+  paper.lifetime = {3, 3.6f};
+  paper.endTint = Color(1);
+  paper.startColors = {rgb(0xFFC629), rgb(0x22D8FF), rgb(0xFF3CB4), rgb(0x8AD818), rgb(0xFF7A1A), rgb(0xFFFFFF)};
+}
+
 }  // namespace
 
 Ref<Object> speedLines(Ref<Object> camera) {
@@ -39,29 +54,30 @@ Ref<Object> goldenSpeedLines(Ref<Object> camera) {
 
 Ref<Object> confetti(Ref<Object> camera) {
   const auto paper = addEmitter(camera, "Confetti", [](ParticleSystem& paper) {
+    makePaper(paper);
     paper.object()->setActive(false);
     paper.object()->setLocalPosition({0, 2.2f, 3.5f});
-    paper.texture = paperTexture();
-    paper.blend = Blend::Alpha;
     paper.worldSpace = false;
-    paper.unscaledTime = true;
-    paper.maxParticles = 320;
-    paper.burst = 130;
     paper.rate = 60;
     paper.box = {7, 0.4f, 2};
     paper.spreadDegrees = 180;
     paper.startSpeed = {0.5f, 5};
     paper.drift = {0, -2, 0};
-    paper.gravity = {0, -2.6f, 0};
-    paper.drag = 2;
     paper.startSize = {0.08f, 0.13f};
-    paper.spin = {-300, 300};
-    paper.flutter = 1.6f;
-    paper.lifetime = {3, 3.6f};
-    paper.endTint = Color(1);
-    paper.startColors = {rgb(0xFFC629), rgb(0x22D8FF), rgb(0xFF3CB4), rgb(0x8AD818), rgb(0xFF7A1A), rgb(0xFFFFFF)};
   });
   return paper->object();
+}
+
+Ref<ParticleSystem> confettiCannon(Ref<Object> parent) {
+  return addEmitter(parent, "Confetti", [](ParticleSystem& paper) {
+    makePaper(paper);
+    paper.playOnEnable = paper.looping = false;
+    paper.duration = 0.8f;
+    paper.rate = 200;
+    paper.spreadDegrees = 24;
+    paper.startSpeed = {8, 34};
+    paper.startSize = {0.12f, 0.22f};
+  });
 }
 
 }  // namespace cc::effects
