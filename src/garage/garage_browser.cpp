@@ -74,10 +74,10 @@ void GarageBrowser::showBrowseView() {
 
 void GarageBrowser::describe(int carIndex) const {
   const CarSpec& car = at(carTable().cars, carIndex);
-  categoryTxt->text = fmt::format("{}  /  {} OF {}", capitals(car.category), carIndex + 1, kGarageCars);
+  categoryTxt->text =
+      capitals(fmt::format("{} {} {}  /  {} of {}", car.year, car.company, car.category, carIndex + 1, kGarageCars));
   nameTxt->text = capitals(car.name);
   gradeTxt->text = car.grade;
-  makerTxt->text = fmt::format("{} {}", capitals(car.company), car.year);
   prevCarBtn->setActive(carIndex > 0);
   nextCarBtn->setActive(carIndex < kGarageCars - 1);
 }

@@ -27,7 +27,6 @@ class GarageBrowser : public MenuFeature {
   Ref<Text> categoryTxt;
   Ref<Text> nameTxt;
   Ref<Text> gradeTxt;
-  Ref<Text> makerTxt;
   Ref<Text> selectTxt;
 
   void NextCar();

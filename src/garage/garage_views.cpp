@@ -11,30 +11,45 @@ namespace {
 const Color kTooDear = rgb(0xFF8095);
 constexpr float kBarSeconds = 0.35f;
 
+constexpr float kWeakestFill = 0.25f;
+constexpr float kWeakestPoints = 50, kBestPoints = 100;
+
 // How a track's tuning value is put to the player.
 struct Measure {
   CarSpec::Levels CarSpec::*levels;
-  float figurePerUnit;
+  float figurePerUnit;  // 0: points, from the garage's weakest value to its best
   const char* unit;
-  float emptyAt, fullAt;  // figures at the ends of the bar
 };
 
 constexpr std::array<Measure, kUpgradeTracks> kMeasures{{
-    {&CarSpec::engineTorque, 0.1f, " HP", 200, 710},
-    {&CarSpec::topSpeed, 1, " KM/H", 100, 300},
-    {&CarSpec::steerAngle, 20, "", 48, 100},
-    {&CarSpec::brakeTorque, 0.04f, "", 46, 98},
+    {&CarSpec::engineTorque, 0.1f, " HP"},
+    {&CarSpec::topSpeed, 1, " KM/H"},
+    {&CarSpec::steerAngle, 0, " PTS"},
+    {&CarSpec::brakeTorque, 0, " PTS"},
 }};
 
-int figureOf(int car, int track, int level) {
-  const Measure& measure = at(kMeasures, track);
-  const CarSpec::Levels& levels = at(carTable().cars, car).*measure.levels;
-  return int(std::lround(at(levels, std::min(level, kUpgradeLevels) - 1) * measure.figurePerUnit));
+float valueOf(int car, int track, int level) {
+  return at(at(carTable().cars, car).*at(kMeasures, track).levels, std::min(level, kUpgradeLevels) - 1);
 }
 
-void slideBar(Ref<Image> bar, int track, int figure) {
-  const Measure& measure = at(kMeasures, track);
-  const float fill = (float(figure) - measure.emptyAt) / (measure.fullAt - measure.emptyAt);
+// 0 for the weakest car as it comes, 1 for the best one fully upgraded.
+float standingOf(int car, int track, int level) {
+  float weakest = valueOf(car, track, 1), best = weakest;
+  for (int other = 0; other < kGarageCars; ++other) {
+    weakest = std::min(weakest, valueOf(other, track, 1));
+    best = std::max(best, valueOf(other, track, kUpgradeLevels));
+  }
+  return (valueOf(car, track, level) - weakest) / (best - weakest);
+}
+
+int figureOf(int car, int track, int level) {
+  const float perUnit = at(kMeasures, track).figurePerUnit;
+  const float points = glm::mix(kWeakestPoints, kBestPoints, standingOf(car, track, level));
+  return int(std::lround(perUnit > 0 ? valueOf(car, track, level) * perUnit : points));
+}
+
+void slideBar(Ref<Image> bar, float standing) {
+  const float fill = glm::mix(kWeakestFill, 1.f, standing);
   tween::killAll(bar);
   tween::value(bar, bar->fillAmount(), fill, kBarSeconds, [bar](float amount) {
     bar->setFillAmount(amount);
@@ -47,6 +62,7 @@ void PriceFace::show(const Cost& cost) const {
   const bool free = cost.vouchersHeld() > 0;
   showWords(free ? "FREE" : std::to_string(cost.gold));
   (free ? voucherIcon : coinIcon)->setActive(true);
+  if (verb) verb->setActive(true);
   if (!cost.isAffordable()) words->color = kTooDear;
 }
 
@@ -55,6 +71,7 @@ void PriceFace::showWords(std::string text) const {
   words->color = Color(1);
   coinIcon->setActive(false);
   voucherIcon->setActive(false);
+  if (verb) verb->setActive(false);
 }
 
 void PriceFace::showOffer(int car, Look look, int item, const Cost& cost) const {
@@ -104,8 +121,8 @@ void SpecPanel::showCar(int car) const {
   for (int track = 0; track < kUpgradeTracks; ++track) {
     const int level = upgradeLevel(car, track);
     rows[track].figure->text = fmt::format("{}{}", figureOf(car, track, level), kMeasures[track].unit);
-    slideBar(rows[track].now, track, figureOf(car, track, level));
-    slideBar(rows[track].next, track, figureOf(car, track, level + 1));
+    slideBar(rows[track].now, standingOf(car, track, level));
+    slideBar(rows[track].next, standingOf(car, track, level + 1));
   }
 }
 

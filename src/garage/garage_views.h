@@ -15,6 +15,7 @@ struct PriceFace {
   Ref<Text> words;
   Ref<Object> coinIcon;
   Ref<Object> voucherIcon;
+  Ref<Object> verb;  // optional; stands before a price
 
   // The price, in red when the wallet is short, or "FREE" with a voucher.
   void show(const Cost& cost) const;

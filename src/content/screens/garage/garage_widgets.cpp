@@ -90,10 +90,13 @@ SpecPanel buildSpecPanel(const Widget& parent) {
   return panel;
 }
 
-PriceButton buildPriceButton(const Widget& parent, std::string name) {
+PriceButton buildPriceButton(const Widget& parent, std::string name, std::string verb) {
   const Widget button =
-      parent.button(std::move(name), "", Style::Cyan).at(anchor::kBottomRight, {-kMargin, 134}).silent();
-  return {button, addPriceFace(button)};
+      parent.button(std::move(name), "").width(240).at(anchor::kBottomRight, {-kMargin, 134}).silent();
+  PriceFace face = addPriceFace(button);
+  face.verb = button.part("row").heading(std::move(verb), 24).color(kCyan);
+  face.verb->setSiblingIndex(0);
+  return {button, face};
 }
 
 Prefab priceTagPrefab() {

@@ -29,7 +29,7 @@ struct PriceButton {
   Widget button;
   PriceFace face;
 };
-PriceButton buildPriceButton(const Widget& parent, std::string name);
+PriceButton buildPriceButton(const Widget& parent, std::string name, std::string verb = "BUY");
 
 // Carries an ItemPricingUI; its control is "tag.buy". Instantiate it, then call placeOn.
 Prefab priceTagPrefab();

@@ -6,7 +6,7 @@ namespace {
 using namespace theme;
 
 constexpr float kAboveTiles = 118;
-constexpr float kListWidth = 930;
+
 constexpr float kTagHeight = 76;    // above the items
 constexpr float kTagOverhang = 44;  // beside the first and the last
 constexpr const char* kDecalBody = "coupe";
@@ -58,8 +58,7 @@ Widget addCornerMark(const Widget& button, char32_t glyph, Color color) {
 
 // The list is taller than its items, so that it does not cut off the price tag.
 Widget addScrollingRow(const Widget& root) {
-  const Widget list =
-      root.list("list", {kListWidth, 104 + kTagHeight}, 0, 8).at(anchor::kBottomLeft, {0, kAboveTiles - 4});
+  const Widget list = root.list("list", {0, 104 + kTagHeight}, 0, 8).at(anchor::kBottom, {0, kAboveTiles}).stretchX();
   const Widget content = list.part("content").at(anchor::kBottomLeft);
   content.get<Layout>()->padding.x = kTagOverhang;
   return content;

@@ -43,11 +43,13 @@ void popInChildren(const Widget& row) {
 void addDescription(const Garage& garage) {
   constexpr float kTop = -kTopBarHeight - 22;
   GarageBrowser& browser = *garage.browser;
+  // Dims the wall's neon tubes behind the words.
+  garage.body.image(sprites::glow(), {1100, 330}).at(anchor::kTopLeft, {-400, 40}).color(kInk);
   browser.categoryTxt = garage.body.caption("").named("category").shadow().at(anchor::kTopLeft, {kMargin + 8, kTop});
   const Widget title = garage.body.row(20).at(anchor::kTopLeft, {kMargin + 4, kTop - 20});
+  title.get<Layout>()->alignment = anchor::kLeft;
   browser.nameTxt = title.heading("", kTitleText).named("car name").shadow();
   browser.gradeTxt = title.tag("", Style::Primary, {52, 40});
-  browser.makerTxt = garage.body.caption("", kPale).named("maker").shadow().at(anchor::kTopRight, {-kMargin, kTop});
   garage.windows->specs = buildSpecPanel(garage.body);
   Widget(garage.windows->specs.root).at(anchor::kTopLeft, {kMargin, kTop - 88});
 }
@@ -63,7 +65,9 @@ void addUpgradesTile(const Garage& garage, const Widget& row) {
 }
 
 void addCarCards(const Garage& garage, const Widget& view) {
-  const Widget list = view.list("cars", {668, 104}, 0, 8).at(anchor::kBottomLeft, {278, 14});
+  constexpr float kLeftEnd = 278, kRightEnd = 334;  // from the screen's edges
+  const Widget list = view.list("cars", {0, 104}, 0, 8).at(anchor::kBottom).stretchX((kLeftEnd + kRightEnd) / 2);
+  list->setLocalPosition({(kLeftEnd - kRightEnd) / 2, 14, 0});
   for (int index = 0; const CarSpec& car : carTable().cars) {
     const Widget card = list.part("content").cardButton(fmt::format("garage.car.{}", index + 1), {136, 84});
     card.onClick(garage.browser, &GarageBrowser::GoToSpecificCar, index++);
@@ -143,7 +147,7 @@ TuningPanel addTuningPanel(const Garage& garage, const std::string& name, float 
     plate.caption(range, kMuted).at(anchor::kTopRight, {x + 386 - 880, -15});
     return plate.slider(fmt::format("{}.{}", name, end), 400, least, 1).at(anchor::kBottomLeft, {x, 4});
   };
-  const PriceButton apply = buildPriceButton(root, name + ".apply");
+  const PriceButton apply = buildPriceButton(root, name + ".apply", "SAVE");
   apply.button.onClick(garage.windows, &GarageWindows::ApplyCarModifications);
   garage.tuning->prices.push_back(apply.face);
   return {root, addSlider("front", "FRONT", 28), addSlider("rear", "REAR", 452)};
