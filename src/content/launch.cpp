@@ -17,6 +17,7 @@
 #include "platform/input/window_events.h"
 #include "platform/render/screen.h"
 #include "platform/store/saved_state.h"
+#include "rewards/daily_goals.h"
 #include "services/service_table.h"
 #include "world/fps_overlay.h"
 #include "world/pick_up_table.h"
@@ -34,6 +35,7 @@ void readTables() {
   pitLaneTable();
   serviceTable();
   levelTable();
+  dailyGoalTable();
   menuTable();
   QJ_VantorProperties::Instance();
   WVB_Settings::Instance();

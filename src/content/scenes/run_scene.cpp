@@ -12,6 +12,7 @@
 #include "content/scenes/run_parts.h"
 #include "content/scenes/run_pit_lane.h"
 #include "content/scenes/run_traffic.h"
+#include "content/screens/results/results.h"
 #include "core/game_over_panel.h"
 #include "core/game_play_handler.h"
 #include "core/general.h"
@@ -96,6 +97,7 @@ void addInterface(RunScene& scene) {
   addCrashBanner(scene);
   addReviveOffer(scene);
   addPauseMenu(scene);
+  addResults(scene);
   addNextLevelPanel(scene);
 }
 

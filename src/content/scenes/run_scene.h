@@ -56,6 +56,11 @@ struct RunScene {
   Ref<Object> objective;   // fills the window and shows in levels only; the left edge below y = 190 is kept free
   Ref<Object> pauseGoals;  // the free right-hand side of the pause menu
 
+  // The results' title, the remark beside it and the label of their main button, for a mode to reword.
+  Ref<Text> headingLabel;
+  Ref<Text> resultsNote;
+  Ref<Text> nextRace;
+
   // Parts that a drag race switches off. `pedals` holds every driving button but the NOS.
   Ref<Object> pedals;
   Ref<Object> nos;

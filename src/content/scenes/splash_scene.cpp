@@ -8,6 +8,7 @@
 #include "core/splash_script.h"
 #include "core/vram_get.h"
 #include "platform/audio/audio_source.h"
+#include "rewards/daily_goals.h"
 #include "services/ad_initialize.h"
 #include "services/ads_manager.h"
 #include "services/analytics_manager.h"
@@ -46,6 +47,7 @@ void addServices() {
 // What lives for the whole launch.
 void addManagers() {
   newObject("NeverSleep")->add<NeverSleep>();
+  newObject("DailyGoals")->add<DailyGoalsGlobal>();
   addMusic();
   addServices();
 }

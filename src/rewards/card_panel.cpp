@@ -1,0 +1,72 @@
+#include "rewards/card_panel.h"
+
+#include "core/game_over_panel.h"
+#include "core/saved_keys.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/animator.h"
+#include "platform/scene/random.h"
+#include "platform/ui/text.h"
+
+namespace cc {
+namespace {
+
+constexpr int kFewestCoins = 10;
+constexpr int kMostCoins = 20;
+constexpr float kCountSeconds = 2;  // for each kind of coin
+constexpr float kLabelSeconds = 2;
+
+}  // namespace
+
+void CardPanel::Start() {
+  get<Animator>()->play("CardPickUp");
+  for (Prize* prize : {&silver, &gold}) {
+    prize->coins = Random::range(kFewestCoins, kMostCoins + 1);
+    prize->label->text = std::to_string(prize->coins);
+  }
+}
+
+void CardPanel::EnableBlueGlow() {
+  BlueGlow->setActive(true);
+  get<Animator>()->play("BlueGlow");
+}
+
+void CardPanel::OnFlip() {
+  BlueGlow->setActive(false);
+  get<Animator>()->play("FlipBlueCard");
+}
+
+void CardPanel::OnFlipEnd() {
+  card->setActive(false);
+  flipCard->setActive(true);
+  get<Animator>()->play("FlipCardAnim");
+}
+
+void CardPanel::EnableTapToClaim() {
+  after(kLabelSeconds, [this] { tapToClaimLabel->setActive(true); });
+}
+
+Routine CardPanel::payOut() {
+  for (Prize* prize : {&gold, &silver}) {
+    const bool isGold = prize == &gold;
+    co_await Seconds(isGold ? 1 : 0.5f);
+    prize->coinAnim->setActive(true);
+    const float secondsPerCoin = kCountSeconds / float(prize->coins);
+    while (prize->coins > 0) {
+      co_await Seconds(secondsPerCoin);
+      payCoin(*prize, isGold ? saved::Currency : saved::AWARDPOINTS);
+    }
+    prize->coinAnim->setActive(false);
+  }
+  saved::CardAvailable.set(0);
+  co_await Seconds(1);
+  // The hand-off takes this panel away when the results are ready to be seen.
+  gameOverPanel->ShowPanel();
+}
+
+void CardPanel::payCoin(Prize& prize, const SavedKey<int>& wallet) {
+  prize.label->text = std::to_string(--prize.coins);
+  wallet.add(1);
+  get<AudioSource>()->playOneShot(coinPickUp);
+}
+
+}  // namespace cc

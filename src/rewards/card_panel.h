@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/audio/audio_clip.h"
+#include "platform/scene/component.h"
+#include "platform/store/store.h"
+
+namespace cc {
+
+class QJ_GameOverPanel;
+class Text;
+
+// Turns over the card that was picked up in an endless run, pays it coin by coin and hands over to the results. Its
+// object has an Animator, whose cues call the public methods, and an AudioSource.
+class CardPanel : public Component {
+ public:
+  struct Prize {
+    Ref<Text> label;       // the coins still to be paid
+    Ref<Object> coinAnim;  // shown while they are
+    int coins = 0;
+  };
+
+  Ref<QJ_GameOverPanel> gameOverPanel;
+  Ref<Object> card;
+  Ref<Object> flipCard;
+  Ref<Object> BlueGlow;
+  Ref<Object> tapToClaimLabel;
+  AudioClip coinPickUp;
+  Prize gold;
+  Prize silver;
+
+  void EnableBlueGlow();
+  void OnFlip();
+  void OnFlipEnd();
+  void EnableTapToClaim();
+  void UncoverFlare() { startRoutine(payOut()); }
+
+ private:
+  void Start() override;
+  Routine payOut();
+  void payCoin(Prize& prize, const SavedKey<int>& wallet);
+};
+
+}  // namespace cc
