@@ -1,6 +1,8 @@
 // Car paint, chrome, glass and plastic. Include after common.glsl; for the fragment stage.
 #ifndef VERTEX
 
+uniform mat4 _Rotation;  // turns the reflections
+
 struct Surface {
   vec3 color;       // as the screen shows it
   float gloss;      // strength of the clear coat
@@ -20,7 +22,7 @@ vec3 shadeGlossy(Surface surface, vec3 normal, vec3 view, vec3 lamps) {
   vec3 bounce = 2.0 * facing * normal - view;
 
   // Where the reflection changes faster than the pixels it would sparkle, so it gives way to plain sky light.
-  vec3 mirrored = mix(reflection(bounce), uSkyLight * 1.6, clamp(dot(fwidth(bounce), vec3(2.2)) - 0.3, 0.0, 0.9));
+  vec3 mirrored = mix(reflection(mat3(_Rotation) * bounce), uSkyLight * 1.6, clamp(dot(fwidth(bounce), vec3(2.2)) - 0.3, 0.0, 0.9));
   float highlight = max(dot(bounce, uSunDirection), 0.0);
   highlight *= highlight;
   highlight *= highlight;

@@ -11,6 +11,7 @@
 #include "garage/pit_lane_table.h"
 #include "garage/price_table.h"
 #include "menu/menu_table.h"
+#include "modes/drag/drag_table.h"
 #include "platform/ads/house_ads.h"
 #include "platform/audio/mixer.h"
 #include "platform/bridge/system_bridge.h"
@@ -36,6 +37,7 @@ void readTables() {
   serviceTable();
   levelTable();
   dailyGoalTable();
+  dragTable();
   menuTable();
   QJ_VantorProperties::Instance();
   WVB_Settings::Instance();

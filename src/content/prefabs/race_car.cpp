@@ -14,7 +14,6 @@
 #include "garage/car_table.h"
 #include "platform/physics/rigidbody.h"
 #include "world/car_modifier.h"
-#include "world/object_shake.h"
 
 namespace cc {
 namespace {
@@ -115,7 +114,6 @@ void addPlayerParts(RaceCar& car) {
 }
 
 void addDragParts(const CarLooks& looks) {
-  looks.chassis->parent()->add<ObjectShakeDravo1>();
   for (const auto& [tag, mouth] : {std::pair("jf1", looks.exhausts.front()), std::pair("jf2", looks.exhausts.back())}) {
     effects::exhaustFlame(looks.chassis->addChild("Flame Burst", mouth))->object()->setTag(tag);
   }

@@ -37,7 +37,7 @@ struct RaceCar {
 };
 
 // Call it inside a Prefab. The garage index gives the performance and, without a livery, the body. A drag player's car
-// also has an ObjectShakeDravo1 and two flame bursts tagged "jf1" and "jf2" among its children.
+// also has two flame bursts tagged "jf1" and "jf2" among its children.
 RaceCar buildRaceCar(int garageIndex, CarRole role, const std::optional<Livery>& livery = {});
 
 }  // namespace cc

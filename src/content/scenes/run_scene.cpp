@@ -7,8 +7,10 @@
 #include "content/models/pickup_models.h"
 #include "content/models/traffic_model.h"
 #include "content/models/world.h"
+#include "content/prefabs/drag_cars.h"
 #include "content/prefabs/player_car.h"
 #include "content/prefabs/road_colliders.h"
+#include "content/scenes/drag/drag_scene.h"
 #include "content/scenes/run_parts.h"
 #include "content/scenes/run_pit_lane.h"
 #include "content/scenes/run_traffic.h"
@@ -68,7 +70,7 @@ void addHandlers(RunScene& scene) {
   QJ_GamePlayHandler& handler = *scene.handler;
   for (int car = 0; car < kGarageCars; ++car) {
     handler.playerCars.push_back([car] { return buildPlayerCar(car, CarRole::Player); });
-    handler.DragplayerCars.push_back([car] { return buildPlayerCar(car, CarRole::DragPlayer); });
+    handler.DragplayerCars.push_back([car] { return buildDragPlayer(car); });
   }
   handler.spawnLocation = root->addChild("SpawnLocation", kSpawnPoint);
   handler.DragspawnLocation = root->addChild("DragSpawnLocation", kSpawnPoint);
@@ -107,6 +109,7 @@ LoadJobs prepareRun(int buildIndex) {
   jobs += trafficModelJobs();
   jobs += pickUpModelJobs();
   jobs += pitStopJobs();
+  jobs += dragRaceJobs();
   jobs += helicopterModelJobs();
   return jobs;
 }
@@ -114,6 +117,7 @@ LoadJobs prepareRun(int buildIndex) {
 void buildRun(int buildIndex) {
   RunScene scene = buildBareRun(buildIndex);
   buildWorld(settingOf(buildIndex).world, scene.twoWay ? Markings::TwoWay : Markings::OneWay);
+  addDragRace(scene);
   newObject("EndlessAnalytics")->add<Mode_Endless>();
   addTraffic(scene);
   addPickUps(scene);

@@ -1,5 +1,6 @@
 #include "playtest/autopilot/intent.h"
 
+#include "core/game_mode.h"
 #include "core/player_handler.h"
 #include "core/tags.h"
 #include "playtest/road.h"
@@ -18,6 +19,7 @@ std::optional<vec3> nextPickUp(std::initializer_list<std::string_view> names) {
 }
 
 Intent winningIntent() {
+  if (isGameMode(GameMode::Drag)) return dragIntent();
   return {.goal = nextPickUp({pickUp::kBooster, pickUp::kGoldenBooster, pickUp::kGoldCoin, pickUp::kSilverCoin}),
           .usesNos = true};
 }

@@ -26,6 +26,7 @@ std::optional<vec3> nextPickUp(std::initializer_list<std::string_view> names);
 
 // How to win the run that is under way.
 Intent winningIntent();
+Intent dragIntent();
 
 // The x to steer for, and whether there is no way past what lies ahead.
 struct Course {
