@@ -18,7 +18,8 @@ inline ivec2 parseSize(const std::string& option, const std::string& text) {
   char surplus = 0;
   const bool wellFormed = std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &surplus) == 2;
   if (!wellFormed || size != glm::clamp(size, kShortestSide, kLongestSide)) {
-    throw CLI::ValidationError(option, fmt::format("expected WIDTHxHEIGHT, each {} to {}", kShortestSide, kLongestSide));
+    throw CLI::ValidationError(option,
+                               fmt::format("expected WIDTHxHEIGHT, each {} to {}", kShortestSide, kLongestSide));
   }
   return size;
 }
@@ -39,7 +40,8 @@ inline void addLaunchOptions(CLI::App& app, LaunchOptions& options) {
   app.add_option("--graphics-mb", options.device.graphicsMemoryMb, "Act as a device with this much graphics memory")
       ->check(megabytes)
       ->option_text("N");
-  app.add_flag_callback("--offline", [&options] { options.device.online = false; }, "Act as if there were no network");
+  app.add_flag_callback(
+      "--offline", [&options] { options.device.online = false; }, "Act as if there were no network");
   const auto readStock = [&options](const std::string& stock) { options.adsInStock = stock == "ready"; };
   app.add_option_function<std::string>("--ads", readStock, "Whether a rewarded ad can be had (ready)")
       ->check(CLI::IsMember({"ready", "none"}))

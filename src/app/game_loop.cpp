@@ -17,7 +17,9 @@ void listenForSignals() {
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
-Stopwatch::duration targetFrameLength() { return Stopwatch::duration(std::chrono::seconds(1)) / Time::targetFrameRate(); }
+Stopwatch::duration targetFrameLength() {
+  return Stopwatch::duration(std::chrono::seconds(1)) / Time::targetFrameRate();
+}
 
 }  // namespace
 

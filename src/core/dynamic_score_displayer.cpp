@@ -33,7 +33,8 @@ void QJ_DynamicScoreDisplayer::Start() {
 void QJ_DynamicScoreDisplayer::OnNearMiss(Ref<QJ_PlayerHandler> /*player*/, int points, Side side) {
   show(points, side == Side::Left ? -kSideOffset : side == Side::Right ? kSideOffset : 0);
   const AudioClip& whoosh = QJ_VantorProperties::Instance().nearMissAudioClip;
-  const auto sound = newAudioSource(object(), {.name = whoosh.name(), .clip = whoosh, .playNow = true, .destroyWhenDone = true});
+  const auto sound =
+      newAudioSource(object(), {.name = whoosh.name(), .clip = whoosh, .playNow = true, .destroyWhenDone = true});
   sound->ignoreListenerPause = true;
   sound->ignoreListenerVolume = true;
   sound->volume = AudioListener::volume();  // a player who has turned the sound off hears nothing
@@ -56,7 +57,8 @@ void QJ_DynamicScoreDisplayer::Update() {
     Text& popUp = *scoreTexts[i];
     popUp.setAlpha(i == index && timer > 0 ? 1 : approach(popUp.color.a, 0.f, kFadeRate * Time::deltaTime()));
     popUp.setEnabled(popUp.color.a > kInvisible);
-    if (popUp.enabled()) popUp.object()->setLocalPosition(popUp.object()->localPosition() + kUp * kRiseSpeed * Time::deltaTime());
+    if (popUp.enabled())
+      popUp.object()->setLocalPosition(popUp.object()->localPosition() + kUp * kRiseSpeed * Time::deltaTime());
   }
 }
 

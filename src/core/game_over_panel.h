@@ -12,7 +12,7 @@ class Text;
 // Announces a crash, offers a revive for a moment, and hands a finished run over to the results.
 class QJ_GameOverPanel : public Component {
  public:
-  static constexpr int kRevivePrice = 5;  // silver coins
+  static constexpr int kRevivePrice = 5;           // silver coins
   static constexpr float kLettersSeconds = 0.48f;  // the banner takes this long to land
   static constexpr float kOfferSeconds = 1.15f;
 

@@ -11,7 +11,9 @@ Ref<QJ_GlobalControl> QJ_GlobalControl::Instance() {
 }
 
 QJ_GlobalControl::QJ_GlobalControl()
-    : carBodyPaints(carTable().paints), carNeonPaints(carTable().neonColors), windowTintPaints(carTable().windowTints) {}
+    : carBodyPaints(carTable().paints),
+      carNeonPaints(carTable().neonColors),
+      windowTintPaints(carTable().windowTints) {}
 
 void QJ_GlobalControl::Awake() { claimInstance(instance_, this); }
 

@@ -4,5 +4,4 @@ namespace cc {
 
 saved::Int saved::Numbered::operator()(int number) const { return Int(fmt::format(fmt::runtime(pattern), number)); }
 
-
 }  // namespace cc

@@ -15,7 +15,7 @@ class CarSaveKeys {
 
   Int owned() const { return named<int>(""); }
   Int rank() const { return numbered("Rank"); }
-  Int tries() const { return named<int>("TRYNUMBERS"); }       // left in the pit lane
+  Int tries() const { return named<int>("TRYNUMBERS"); }      // left in the pit lane
   Int unlockReported() const { return named<int>("event"); }  // to the analytics
 
   // 1..3 on track 0 engine, 1 gear, 2 tyres or 3 brakes.

@@ -90,7 +90,8 @@ void CheckPoint::reportEntry() {
 }
 
 void CheckPoint::reportExit() {
-  analytics::send("CheckpointExit", {{"checkpointnumber", checkPointNumber}, {"Time", playClock() - TimeSpentOnPitLane}});
+  analytics::send("CheckpointExit",
+                  {{"checkpointnumber", checkPointNumber}, {"Time", playClock() - TimeSpentOnPitLane}});
 }
 
 void CheckPoint::OnPressGarageButon() {

@@ -87,7 +87,7 @@ class CheckPoint : public Component {
   Ref<WVB_CarControllerV3> wvb;
   Ref<CarModifier> carmodifier;
   Ref<Object> cameraPoint;
-  vec3 mountHome{0};  // of the camera point's parent
+  vec3 mountHome{0};   // of the camera point's parent
   int currentCar = 0;  // the selected one
   bool stop = false;   // time is easing to a halt
   int checkPointNumber = 0;

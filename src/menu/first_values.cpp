@@ -12,12 +12,16 @@ namespace {
 
 void writeFirstCounters() {
   using namespace saved;
-  for (const Int& counter :
-       {NoOfDayCounter, DailyAwardNos, DailyAwardFuel, DailyAwardFreeLives, DailyAwardDoubleScore, SelectedEnv,
-        PickUpsOrder, FirstTimrPickUp, FireBoost, GhostEffect, ShieldEffect, SeasonHunt, DailyGoalContinuity,
-        BoosterBoxClaimed, GarageCarSelect_Tutorial, HeliCutScene, ReviveCount, MagicBox, MagicBox_Reward01,
-        MagicBox_Reward02, MB_FreeDecals, MB_FreeRims, MB_FreePaint, MB_FreeUpgrade, WF_FreeRims, WF_FreeModification,
-        WF_FreeEngineUpgrades, WF_FreeDecals, WF_FreePaint}) {
+  for (const Int& counter : {NoOfDayCounter,      DailyAwardNos,         DailyAwardFuel,
+                             DailyAwardFreeLives, DailyAwardDoubleScore, SelectedEnv,
+                             PickUpsOrder,        FirstTimrPickUp,       FireBoost,
+                             GhostEffect,         ShieldEffect,          SeasonHunt,
+                             DailyGoalContinuity, BoosterBoxClaimed,     GarageCarSelect_Tutorial,
+                             HeliCutScene,        ReviveCount,           MagicBox,
+                             MagicBox_Reward01,   MagicBox_Reward02,     MB_FreeDecals,
+                             MB_FreeRims,         MB_FreePaint,          MB_FreeUpgrade,
+                             WF_FreeRims,         WF_FreeModification,   WF_FreeEngineUpgrades,
+                             WF_FreeDecals,       WF_FreePaint}) {
     counter.setIfAbsent(0);
   }
   EndlessSession.setIfAbsent(1);

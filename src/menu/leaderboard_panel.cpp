@@ -13,7 +13,8 @@ std::vector<CustomLeaderBoardData> readBoard(const std::string& boardId) {
   std::vector<CustomLeaderBoardData> list;
   for (const social::Score& score : social::scores(boardId)) {
     const bool local = score.user.id == social::localUser().id;
-    list.emplace_back(local ? saved::PLAYERNAME.get() : score.user.userName, score.value, score.user, score.rank, local);
+    list.emplace_back(local ? saved::PLAYERNAME.get() : score.user.userName, score.value, score.user, score.rank,
+                      local);
   }
   return list;
 }

@@ -34,7 +34,8 @@ class Menu : public Journey {
   // One letter for each level: locked, done, or open.
   static std::string marksOf(const LevelList& list) {
     std::string marks;
-    for (const auto& tile : list.tiles) marks += tile.lock->activeSelf() ? 'L' : tile.doneLine->activeSelf() ? 'D' : 'o';
+    for (const auto& tile : list.tiles)
+      marks += tile.lock->activeSelf() ? 'L' : tile.doneLine->activeSelf() ? 'D' : 'o';
     return marks;
   }
 };
@@ -107,10 +108,12 @@ TEST_F(Menu, EachModeLeadsToItsRun) {
   };
   // In this order, so that each of the flags is left over from the run before.
   const Case cases[] = {
-      {{"mode.fuel", "mode.continue", "level.next", "garage.select"}, {{"GameMode", 2}, {"fuelScene", 1}, {"fuelNumber", 1}}},
+      {{"mode.fuel", "mode.continue", "level.next", "garage.select"},
+       {{"GameMode", 2}, {"fuelScene", 1}, {"fuelNumber", 1}}},
       {{"mode.crash", "mode.continue", "level.next", "garage.select"},
        {{"fuelScene", 0}, {"crashScene", 1}, {"crashNumber", 1}}},
-      {{"mode.challenges", "mode.continue", "level.next", "garage.select"}, {{"crashScene", 0}, {"ChallengeNumber", 1}}},
+      {{"mode.challenges", "mode.continue", "level.next", "garage.select"},
+       {{"crashScene", 0}, {"ChallengeNumber", 1}}},
       {{"mode.endless", "mode.twoway", "mode.continue", "garage.select"}, {{"GameMode", 1}, {"SelectedModeIndex", 1}}},
       {{"mode.traffic", "mode.continue", "garage.select"}, {{"GameMode", 7}, {"SelectedModeIndex", 0}}},
       {{"mode.drag", "mode.continue", "drag.beginner"}, {{"GameMode", 6}, {"DragCat", 1}}, 3, 6},

@@ -161,7 +161,8 @@ TEST_F(UiAnimation, ADrawerTradesPlacesWithItsBadge) {
 }
 
 TEST_F(UiAnimation, OneShotEffectsRunToTheirEnds) {
-  const Widget flicker = ui.group("flicker"), springing = ui.group("spring"), glider = ui.group("glider"), story = ui.label("Дa");
+  const Widget flicker = ui.group("flicker"), springing = ui.group("spring"), glider = ui.group("glider"),
+               story = ui.label("Дa");
   const Screen panel = ui.screen("panel");
   flicker->add<SinScalling>();
   story->add<TypeWritter>();

@@ -23,8 +23,9 @@ class MenuShell : public EngineTest {
       panel->addChild("Body");
       panel->setActive(false);
     }
-    for (Ref<Object>* part : {&menu->cameras[0], &menu->cameras[1], &menu->carInstantiatePoint, &menu->garage,
-                              &menu->panelOpeningEffect, &menu->slideBlocker, &menu->topBarBackBtn, &menu->topBarSettingsBtn}) {
+    for (Ref<Object>* part :
+         {&menu->cameras[0], &menu->cameras[1], &menu->carInstantiatePoint, &menu->garage, &menu->panelOpeningEffect,
+          &menu->slideBlocker, &menu->topBarBackBtn, &menu->topBarSettingsBtn}) {
       *part = newObject("Part");
     }
     menu->GoToMainMenu(None);

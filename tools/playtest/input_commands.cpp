@@ -5,10 +5,10 @@ namespace cc::playtest {
 namespace {
 
 const std::map<std::string, Key> kKeys{
-    {"back", Key::Back},   {"escape", Key::Back}, {"enter", Key::Enter}, {"left", Key::Left},   {"right", Key::Right},
-    {"up", Key::Up},       {"down", Key::Down},   {"space", Key::Space}, {"shift", Key::Shift}, {"a", Key::A},
-    {"c", Key::C},         {"d", Key::D},         {"e", Key::E},         {"h", Key::H},         {"p", Key::P},
-    {"s", Key::S},         {"w", Key::W}};
+    {"back", Key::Back}, {"escape", Key::Back}, {"enter", Key::Enter}, {"left", Key::Left},   {"right", Key::Right},
+    {"up", Key::Up},     {"down", Key::Down},   {"space", Key::Space}, {"shift", Key::Shift}, {"a", Key::A},
+    {"c", Key::C},       {"d", Key::D},         {"e", Key::E},         {"h", Key::H},         {"p", Key::P},
+    {"s", Key::S},       {"w", Key::W}};
 
 void tap(Call call) { call.driver.tap(call.arguments.word()); }
 

@@ -22,7 +22,10 @@ const Metal kGoldMetal{rgb(0xFFF09A), rgb(0xFFA412), rgb(0xC87400), rgb(0x9A5200
 const Metal kSilverMetal{rgb(0xFFFFFF), rgb(0x9FB0C8), rgb(0x687A96), rgb(0x4C5A72)};
 
 Sprite emblem(std::string key, std::function<void(Painter&)> paint, vec2 shape = vec2(100)) {
-  return spriteOf({.key = std::move(key), .paint = [paint](Painter& painter, vec2) { paint(painter); }, .shape = shape, .margin = 5});
+  return spriteOf({.key = std::move(key),
+                   .paint = [paint](Painter& painter, vec2) { paint(painter); },
+                   .shape = shape,
+                   .margin = 5});
 }
 
 // Fills the path as a solid thing lit from above, with a dark rim.
@@ -76,7 +79,12 @@ void paintTrophy(Painter& painter, const Metal& metal) {
     painter.color(metal.shade).strokeKeep(9).color(metal.body).stroke(5.5f);
   }
   cast(painter.polygon({{45, 58}, {55, 58}, {56, 72}, {66, 80}, {34, 80}, {44, 72}}, 2), metal, 50, 80);
-  cast(painter.moveTo({23, 8}).lineTo({77, 8}).curveTo({78, 44}, {66, 62}, {50, 62}).curveTo({34, 62}, {22, 44}, {23, 8}).close(), metal, 0, 60);
+  cast(painter.moveTo({23, 8})
+           .lineTo({77, 8})
+           .curveTo({78, 44}, {66, 62}, {50, 62})
+           .curveTo({34, 62}, {22, 44}, {23, 8})
+           .close(),
+       metal, 0, 60);
   cast(painter.rect({20, 4}, {60, 7}, 3), metal, 4, 18);
   solid(painter.rect({27, 80}, {46, 16}, 3), rgb(0x34467C), 80, 96);
   painter.rect({38, 85}, {24, 6}, 1).color(metal.light).fill();
@@ -104,7 +112,8 @@ void paintLogo(Painter& painter) {
   const auto word = [&](std::string_view text, vec2 baseline, Color top, Color bottom) {
     constexpr float kSize = 108;
     painter.text(text, baseline + vec2(2, 6), kSize).color(kInk).strokeKeep(11).fill();
-    downward(painter.text(text, baseline, kSize).color(kInk).strokeKeep(10), baseline.y - 66, baseline.y, top, bottom).fill();
+    downward(painter.text(text, baseline, kSize).color(kInk).strokeKeep(10), baseline.y - 66, baseline.y, top, bottom)
+        .fill();
   };
   streak({0, 114}, {176, 13}, kCyan);
   streak({36, 138}, {135, 13}, kWhite);
@@ -122,12 +131,24 @@ void paintLogo(Painter& painter) {
 
 }  // namespace
 
-Sprite goldCoin() { return emblem("gold coin", [](Painter& painter) { paintCoin(painter, kGoldMetal, {50, 48}, 46); }); }
-Sprite silverCoin() { return emblem("silver coin", [](Painter& painter) { paintCoin(painter, kSilverMetal, {50, 48}, 46); }); }
-Sprite goldCoins() { return emblem("gold coins", [](Painter& painter) { paintPile(painter, kGoldMetal); }); }
-Sprite silverCoins() { return emblem("silver coins", [](Painter& painter) { paintPile(painter, kSilverMetal); }); }
-Sprite goldTrophy() { return emblem("gold trophy", [](Painter& painter) { paintTrophy(painter, kGoldMetal); }); }
-Sprite silverTrophy() { return emblem("silver trophy", [](Painter& painter) { paintTrophy(painter, kSilverMetal); }); }
+Sprite goldCoin() {
+  return emblem("gold coin", [](Painter& painter) { paintCoin(painter, kGoldMetal, {50, 48}, 46); });
+}
+Sprite silverCoin() {
+  return emblem("silver coin", [](Painter& painter) { paintCoin(painter, kSilverMetal, {50, 48}, 46); });
+}
+Sprite goldCoins() {
+  return emblem("gold coins", [](Painter& painter) { paintPile(painter, kGoldMetal); });
+}
+Sprite silverCoins() {
+  return emblem("silver coins", [](Painter& painter) { paintPile(painter, kSilverMetal); });
+}
+Sprite goldTrophy() {
+  return emblem("gold trophy", [](Painter& painter) { paintTrophy(painter, kGoldMetal); });
+}
+Sprite silverTrophy() {
+  return emblem("silver trophy", [](Painter& painter) { paintTrophy(painter, kSilverMetal); });
+}
 Sprite logo() { return emblem("logo", paintLogo, {500, 200}); }
 
 Sprite nos() {
@@ -136,7 +157,8 @@ Sprite nos() {
     cast(painter.rect({-6, -44}, {12, 18}, 1).rect({-13, -50}, {26, 8}, 3), kSilverMetal, -50, -26);
     painter.moveTo({-21, 40}).lineTo({-21, -10}).curveTo({-21, -38}, {21, -38}, {21, -10}).lineTo({21, 40});
     painter.curveTo({21, 49}, {-21, 49}, {-21, 40}).close().color(rgb(0x082060)).strokeKeep(4);
-    painter.linearGradient({-21, 0}, {21, 0}, {{0, kBlue}, {0.3f, rgb(0x7CE4FF)}, {0.6f, kBlue}, {1, rgb(0x1238A8)}}).fill();
+    painter.linearGradient({-21, 0}, {21, 0}, {{0, kBlue}, {0.3f, rgb(0x7CE4FF)}, {0.6f, kBlue}, {1, rgb(0x1238A8)}})
+        .fill();
     downward(painter.rect({-21, -2}, {42, 27}), -2, 25, kGold, kOrange).fill();
     painter.text("NOS", {-0.5f, 18.5f}, 19, Font::Heading, 0.5f).color(kOnGold).fill();
   });
@@ -205,7 +227,8 @@ Sprite magicBox() {
 Sprite boosterBox() {
   return emblem("booster box", [](Painter& painter) {
     solid(painter.rect({8, 46}, {84, 44}, 5), rgb(0x1650C8), 40, 90);
-    solid(painter.moveTo({8, 46}).curveTo({6, 4}, {22, 16}, {50, 14}).curveTo({78, 16}, {94, 4}, {92, 46}).close(), rgb(0x1C9CF0), 12, 46);
+    solid(painter.moveTo({8, 46}).curveTo({6, 4}, {22, 16}, {50, 14}).curveTo({78, 16}, {94, 4}, {92, 46}).close(),
+          rgb(0x1C9CF0), 12, 46);
     cast(painter.rect({17, 13}, {10, 78}, 2).rect({73, 13}, {10, 78}, 2), kGoldMetal, 10, 90);
     cast(painter.rect({5, 43}, {90, 8}, 2), kGoldMetal, 43, 53);
     cast(painter.circle({50, 53}, 17), kGoldMetal, 36, 70);
@@ -272,17 +295,21 @@ Sprite hand() {
       painter.rect(knuckle, {13, 34}, 6.5f);
       skin();
     }
-    painter.polygon({{33, 2}, {48, 2}, {48, 52}, {83, 56}, {83, 72}, {75, 88}, {38, 88}, {10, 55}, {21, 45}, {33, 58}}, 7.5f);
+    painter.polygon({{33, 2}, {48, 2}, {48, 52}, {83, 56}, {83, 72}, {75, 88}, {38, 88}, {10, 55}, {21, 45}, {33, 58}},
+                    7.5f);
     skin();
     painter.rect({49, 49}, {33, 11}).fill();
     solid(painter.rect({36, 86}, {42, 12}, 3), kCyan, 86, 98);
   });
 }
 
-Sprite sparkle() { return emblem("sparkle", [](Painter& painter) { twinkle(painter, kMiddle, 50); }); }
+Sprite sparkle() {
+  return emblem("sparkle", [](Painter& painter) { twinkle(painter, kMiddle, 50); });
+}
 
 Sprite glyph(char32_t glyph) {
-  return emblem(fmt::format("glyph {}", int(glyph)), [=](Painter& painter) { painter.icon(glyph, kMiddle, 100).color(kWhite).fill(); });
+  return emblem(fmt::format("glyph {}", int(glyph)),
+                [=](Painter& painter) { painter.icon(glyph, kMiddle, 100).color(kWhite).fill(); });
 }
 
 }  // namespace cc::sprites

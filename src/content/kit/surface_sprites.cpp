@@ -60,7 +60,8 @@ void paintBackdrop(Painter& painter, vec2 size) {
   };
   light({0.16f, 0.08f}, 0.5f, rgb(0x1C78F0, 0.32f));
   light({0.95f, 0.95f}, 0.5f, rgb(0x7A3CFF, 0.26f));
-  for (const vec2 stripe : {vec2(0.05f, 0.1f), vec2(0.17f, 0.015f), vec2(0.6f, 0.16f), vec2(0.78f, 0.03f), vec2(0.83f, 0.01f)}) {
+  for (const vec2 stripe :
+       {vec2(0.05f, 0.1f), vec2(0.17f, 0.015f), vec2(0.6f, 0.16f), vec2(0.78f, 0.03f), vec2(0.83f, 0.01f)}) {
     painter.rect({size.x * stripe.x, 0}, {size.x * stripe.y, size.y}, 0, size.y * kSkew);
     downward(painter, 0, size.y, rgb(0x6CC8FF, 0.07f), rgb(0x6CC8FF, 0.005f)).fill();
   }
@@ -79,7 +80,8 @@ Sprite plate(Style style) {
       halo(slanted(painter, {-0.8f, size.y / 16}, size, radius), finish.glow, kGlowReach).color(finish.lip).fill();
     }
     downward(slanted(painter, {0, 0}, size, radius), 0, size.y, finish.top, finish.bottom).fillKeep();
-    painter.linearGradient({0, 0}, {0, size.y}, {{0, white(0.16f)}, {0.48f, white(0.05f)}, {0.5f, white(0)}}).fillKeep();
+    painter.linearGradient({0, 0}, {0, size.y}, {{0, white(0.16f)}, {0.48f, white(0.05f)}, {0.5f, white(0)}})
+        .fillKeep();
     painter.color(finish.edge).stroke(isTag ? 1 : 1.8f);
   });
 }
@@ -125,22 +127,26 @@ Sprite frame() {
 }
 
 Sprite rounded(float radius) {
-  return surface(fmt::format("rounded {}", radius), vec2(radius + 1), 0,
-                 [radius](Painter& painter, vec2 size) { painter.rect({0, 0}, size, radius).color(kWhite).fill(); });
+  return surface(fmt::format("rounded {}", radius), vec2(radius + 1), 0, [radius](Painter& painter, vec2 size) {
+    painter.rect({0, 0}, size, radius).color(kWhite).fill();
+  });
 }
 
 Sprite slant() {
-  return surface("slant", kSlantedEnds, 0, [](Painter& painter, vec2 size) { slanted(painter, {0, 0}, size, 3).color(kWhite).fill(); });
+  return surface("slant", kSlantedEnds, 0, [](Painter& painter, vec2 size) {
+    slanted(painter, {0, 0}, size, 3).color(kWhite).fill();
+  });
 }
 
 Sprite barFill(Color from, Color to, int segments) {
-  return surface(fmt::format("bar {} {} {}", keyOf(from), keyOf(to), segments), vec2(0), 0, [=](Painter& painter, vec2 size) {
-    constexpr float kSegmentGap = 3.5f;
-    const float lean = std::min(size.y, size.x) / 4, pitch = (size.x - lean + kSegmentGap) / float(segments);
-    for (int i = 0; i < segments; ++i) painter.rect({pitch * float(i), 0}, {pitch - kSegmentGap, size.y}, 2, lean);
-    painter.linearGradient({0, 0}, {size.x, 0}, {{0, from}, {1, to}}).fillKeep();
-    downward(painter, 0, size.y * 0.6f, white(0.25f * from.a), white(0)).fill();
-  });
+  return surface(
+      fmt::format("bar {} {} {}", keyOf(from), keyOf(to), segments), vec2(0), 0, [=](Painter& painter, vec2 size) {
+        constexpr float kSegmentGap = 3.5f;
+        const float lean = std::min(size.y, size.x) / 4, pitch = (size.x - lean + kSegmentGap) / float(segments);
+        for (int i = 0; i < segments; ++i) painter.rect({pitch * float(i), 0}, {pitch - kSegmentGap, size.y}, 2, lean);
+        painter.linearGradient({0, 0}, {size.x, 0}, {{0, from}, {1, to}}).fillKeep();
+        downward(painter, 0, size.y * 0.6f, white(0.25f * from.a), white(0)).fill();
+      });
 }
 
 Sprite banner(Color color) {
@@ -162,11 +168,16 @@ Sprite ribbon(Color color) {
     const float drop = size.y * 0.18f, tail = std::min(size.y * 0.6f, 44.f), band = size.y - drop;
     for (const float side : {1.f, -1.f}) {
       painter.save().translate({side > 0 ? 0 : size.x, 0}).scale({side, 1});
-      painter.polygon({{0, drop}, {tail * 1.6f, drop}, {tail * 1.6f, size.y}, {0, size.y}, {tail * 0.45f, drop + band / 2}});
+      painter.polygon(
+          {{0, drop}, {tail * 1.6f, drop}, {tail * 1.6f, size.y}, {0, size.y}, {tail * 0.45f, drop + band / 2}});
       painter.color(darker(color, 0.3f)).fill();
-      painter.polygon({{tail, band}, {tail * 1.6f, band}, {tail * 1.6f, size.y}}).color(darker(color, 0.65f)).fill().restore();
+      painter.polygon({{tail, band}, {tail * 1.6f, band}, {tail * 1.6f, size.y}})
+          .color(darker(color, 0.65f))
+          .fill()
+          .restore();
     }
-    downward(painter.rect({tail, 0}, {size.x - 2 * tail, band}, 3), 0, band, lighter(color, 0.2f), darker(color, 0.15f));
+    downward(painter.rect({tail, 0}, {size.x - 2 * tail, band}, 3), 0, band, lighter(color, 0.2f),
+             darker(color, 0.15f));
     painter.fillKeep().color(withAlpha(lighter(color, 0.6f), 0.8f)).stroke(1.5f);
   });
 }
@@ -183,10 +194,13 @@ Sprite topBar() {
   });
 }
 
-Sprite pageBackdrop() { return spriteOf({.key = "page", .paint = paintBackdrop, .softPixels = {640, 360}, .opaque = true}); }
+Sprite pageBackdrop() {
+  return spriteOf({.key = "page", .paint = paintBackdrop, .softPixels = {640, 360}, .opaque = true});
+}
 
 Sprite disc() {
-  return surface("disc", vec2(0), 0, [](Painter& painter, vec2 size) { painter.ellipse(size / 2.f, size / 2.f).color(kWhite).fill(); });
+  return surface("disc", vec2(0), 0,
+                 [](Painter& painter, vec2 size) { painter.ellipse(size / 2.f, size / 2.f).color(kWhite).fill(); });
 }
 
 Sprite ring(float thickness) {
@@ -197,30 +211,34 @@ Sprite ring(float thickness) {
 
 Sprite roundFace(Color accent, bool lit) {
   constexpr float kReach = 13;
-  return surface(fmt::format("round {} {}", keyOf(accent), lit), vec2(0), lit ? kReach : 1, [=](Painter& painter, vec2 size) {
-    const float radius = std::min(size.x, size.y) / 2 - 1;
-    const Color light = accent == kWhite ? kCyan : accent;
-    painter.circle(size / 2.f, radius);
-    if (lit) {
-      downward(halo(painter, withAlpha(light, 0.55f), kReach), 0, size.y, withAlpha(light, 0.92f), darker(light, 0.55f));
-    } else {
-      downward(painter, 0, size.y, rgb(0x24345C, 0.74f), withAlpha(kInk, 0.84f));
-    }
-    painter.fillKeep().color(withAlpha(lit ? kWhite : accent, 0.85f)).stroke(2.5f);
-    painter.circle(size / 2.f, radius - 6).color(white(0.13f)).stroke(1.2f);
-  });
+  return surface(fmt::format("round {} {}", keyOf(accent), lit), vec2(0), lit ? kReach : 1,
+                 [=](Painter& painter, vec2 size) {
+                   const float radius = std::min(size.x, size.y) / 2 - 1;
+                   const Color light = accent == kWhite ? kCyan : accent;
+                   painter.circle(size / 2.f, radius);
+                   if (lit) {
+                     downward(halo(painter, withAlpha(light, 0.55f), kReach), 0, size.y, withAlpha(light, 0.92f),
+                              darker(light, 0.55f));
+                   } else {
+                     downward(painter, 0, size.y, rgb(0x24345C, 0.74f), withAlpha(kInk, 0.84f));
+                   }
+                   painter.fillKeep().color(withAlpha(lit ? kWhite : accent, 0.85f)).stroke(2.5f);
+                   painter.circle(size / 2.f, radius - 6).color(white(0.13f)).stroke(1.2f);
+                 });
 }
 
 Sprite gloss() {
   return surface("gloss", vec2(0), 1, [](Painter& painter, vec2 size) {
     painter.ellipse(size / 2.f, size / 2.f);
-    painter.linearGradient({0, 0}, {0, size.y}, {{0, white(0.5f)}, {0.55f, white(0)}, {0.56f, Color(0)}, {1, {0, 0, 0, 0.25f}}});
+    painter.linearGradient({0, 0}, {0, size.y},
+                           {{0, white(0.5f)}, {0.55f, white(0)}, {0.56f, Color(0)}, {1, {0, 0, 0, 0.25f}}});
     painter.fillKeep().color(white(0.35f)).stroke(1.2f);
   });
 }
 
 Sprite glow() {
-  return softMask("glow", 96, [](vec2 point) { return std::pow(glm::smoothstep(0.f, 1.f, 1 - glm::length(point)), 1.4f); });
+  return softMask("glow", 96,
+                  [](vec2 point) { return std::pow(glm::smoothstep(0.f, 1.f, 1 - glm::length(point)), 1.4f); });
 }
 
 Sprite rays() {

@@ -61,7 +61,8 @@ Screen Ui::page(std::string name, std::string title) const {
 Dialog Ui::dialog(std::string name, std::string title, vec2 size) const {
   const Screen box = overlay(std::move(name));
   box.body.at(anchor::kCenter).size(size)->add<Image>()->sprite = sprites::dialogFrame();
-  const Widget heading = box.body.heading(std::move(title)).named("title").at(anchor::kTop, {0, -16}).stretchX(80).shadow();
+  const Widget heading =
+      box.body.heading(std::move(title)).named("title").at(anchor::kTop, {0, -16}).stretchX(80).shadow();
   return {box, heading, box.body.row(20).named("buttons").at(anchor::kBottom, {0, 30})};
 }
 
@@ -78,7 +79,10 @@ void showToast(std::string text, float seconds) {
   const Widget plate = toast.image(sprites::plate(Style::Secondary), size).at(anchor::kBottom, {0, 24});
   plate.icon(icon::kInfo).color(kCyan).at(anchor::kLeft, {24, 0});
   plate.label(std::move(text)).named("toast").color(kWhite).wrap(size - vec2(96, 8)).at(18, 0);
-  tween::fade(toast.get<CanvasGroup>(), 0, kFadeSeconds).delay(seconds).unscaled().onComplete(showing, [root = showing] { destroy(root); });
+  tween::fade(toast.get<CanvasGroup>(), 0, kFadeSeconds)
+      .delay(seconds)
+      .unscaled()
+      .onComplete(showing, [root = showing] { destroy(root); });
 }
 
 }  // namespace cc

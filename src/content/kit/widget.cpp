@@ -129,7 +129,10 @@ Widget Widget::outline(Color color) const {
 
 Widget Widget::spinning(float secondsPerTurn) const {
   animate(*this, [secondsPerTurn](TweenAnimation& self) {
-    return tween::spinLocal(self.object(), vec3(0), {0, 0, -360}, secondsPerTurn).ease(Ease::Linear).loops(Tween::kForever).unscaled();
+    return tween::spinLocal(self.object(), vec3(0), {0, 0, -360}, secondsPerTurn)
+        .ease(Ease::Linear)
+        .loops(Tween::kForever)
+        .unscaled();
   });
   return *this;
 }
@@ -137,7 +140,10 @@ Widget Widget::spinning(float secondsPerTurn) const {
 Widget Widget::pulsing(float scale) const {
   animate(*this, [scale](TweenAnimation& self) {
     self.object()->setLocalScale(vec3(1));
-    return tween::scale(self.object(), vec3(scale), kPulseSeconds).ease(Ease::InOutSine).loops(Tween::kForever, Tween::Loop::Yoyo).unscaled();
+    return tween::scale(self.object(), vec3(scale), kPulseSeconds)
+        .ease(Ease::InOutSine)
+        .loops(Tween::kForever, Tween::Loop::Yoyo)
+        .unscaled();
   });
   return *this;
 }
@@ -167,12 +173,14 @@ Widget Widget::list(std::string name, vec2 size, int columns, float gap) const {
   const Widget view = group(std::move(name), size);
   const Widget content = view.grid(columns, vec2(gap)).named("content").at(sideways ? anchor::kLeft : anchor::kTop);
   content.get<Layout>()->padding = vec2(kListPadding);
-  const Widget thumb = view.image(sprites::rounded(kThumbWidth / 2), sideways ? vec2(0, kThumbWidth) : vec2(kThumbWidth, 0));
+  const Widget thumb =
+      view.image(sprites::rounded(kThumbWidth / 2), sideways ? vec2(0, kThumbWidth) : vec2(kThumbWidth, 0));
 
   const Ref<ScrollRect> scroll = view->add<ScrollRect>();
   scroll->horizontal = sideways;
   scroll->content = content;
-  scroll->thumb = thumb.named("thumb").at(sideways ? anchor::kBottom : anchor::kRight).color(withAlpha(theme::kCyan, 0.6f));
+  scroll->thumb =
+      thumb.named("thumb").at(sideways ? anchor::kBottom : anchor::kRight).color(withAlpha(theme::kCyan, 0.6f));
   return view;
 }
 

@@ -44,8 +44,12 @@ Widget Widget::shine(float side, Color color) const {
   return light;
 }
 
-Widget Widget::heading(std::string text, float size) const { return words(*this, std::move(text), Font::Heading, size, kWhite); }
-Widget Widget::label(std::string text, float size) const { return words(*this, std::move(text), Font::Label, size, kPale); }
+Widget Widget::heading(std::string text, float size) const {
+  return words(*this, std::move(text), Font::Heading, size, kWhite);
+}
+Widget Widget::label(std::string text, float size) const {
+  return words(*this, std::move(text), Font::Label, size, kPale);
+}
 Widget Widget::caption(std::string text, Color color) const { return label(std::move(text), kSmallText).color(color); }
 
 Widget Widget::icon(char32_t glyph, float size) const {
@@ -60,7 +64,8 @@ Widget Widget::tag(std::string text, Style style, vec2 size) const {
 }
 
 Widget Widget::badge(std::string text) const {
-  const Widget dot = image(sprites::disc(), 26).named("badge").color(kDanger).at(anchor::kTopRight, {8, 8}).pivot(anchor::kCenter);
+  const Widget dot =
+      image(sprites::disc(), 26).named("badge").color(kDanger).at(anchor::kTopRight, {8, 8}).pivot(anchor::kCenter);
   dot.image(sprites::gloss(), 26);
   dot.label(std::move(text), kSmallText).named("label").width(22).color(kWhite);
   return dot;
@@ -80,7 +85,8 @@ Ref<Object> Widget::pictured() const {
 
 Widget Widget::bar(vec2 size, Color from, Color to, int segments) const {
   const Widget track = image(sprites::barFill(kTrack, kTrack, segments), size).named("bar");
-  track.image(sprites::barFill(from, to, segments), size).named("fill").stretch().get<Image>()->fill = Image::Fill::FromLeft;
+  track.image(sprites::barFill(from, to, segments), size).named("fill").stretch().get<Image>()->fill =
+      Image::Fill::FromLeft;
   return track;
 }
 

@@ -50,7 +50,8 @@ Ref<WVB_Light> addLight(Ref<WVB_CarControllerV3> car, const CarLooks& looks, Lig
 void addGlows(const CarLooks& looks, const std::array<vec3, 2>& lamps, Ref<Light> light, Color color, vec2 size) {
   for (const vec3& lamp : lamps) {
     const bool atRear = lamp.z < 0;
-    const Ref<LensFlare> flare = looks.chassis->addChild("Glow", lamp + kForward * (atRear ? -0.15f : 0.15f))->add<LensFlare>();
+    const Ref<LensFlare> flare =
+        looks.chassis->addChild("Glow", lamp + kForward * (atRear ? -0.15f : 0.15f))->add<LensFlare>();
     if (atRear) flare->object()->setLocalEulerAngles({0, 180, 0});
     flare->directional = true;
     flare->color = color;

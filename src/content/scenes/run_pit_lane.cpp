@@ -42,7 +42,8 @@ void addClosure(const PitLaneModel& model) {
   constexpr float kFirstCone = PitLaneModel::kClosureStart;
   addTrigger(model.root->addChild("Lane Closed"), {-kHalfRoad, kHalfRoad}, {kFirstCone - kMergeLength, kFirstCone})
       ->setTag(tags::kLaneClosed);
-  const Ref<Object> closedHalf = addTrigger(model.root->addChild("Marshal"), {-kHalfRoad, -0.5f}, {kFirstCone, kOutOfSight});
+  const Ref<Object> closedHalf =
+      addTrigger(model.root->addChild("Marshal"), {-kHalfRoad, -0.5f}, {kFirstCone, kOutOfSight});
   closedHalf->add<PitMarshal>()->bay = {{-kHalfRoad, -1, PitLaneModel::kEntranceZ - 10}, {0, 5, kBayEnd}};
 
   BarrierLights& lamps = *model.root->addChild("Lamps")->add<BarrierLights>();

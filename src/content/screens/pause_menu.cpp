@@ -18,9 +18,20 @@ constexpr int kAboveTheResults = 10;
 Widget addButtons(Widget page, Ref<Options> options) {
   const Widget buttons = page.group("PauseButtons");
   const Widget column = buttons.column(16).at(kButtonsX, -50);
-  column.mainButton("pause.resume", "RESUME").size({340, 92}).withIcon(icon::kPlay).key(Key::P).key(Key::Back).onClick(options, &Options::ResumeGame);
-  column.button("pause.restart", "RESTART").size(kRowButton).withIcon(icon::kRestart).onClick(options, &Options::RestartGame);
-  column.button("pause.options", "OPTIONS").size(kRowButton).withIcon(icon::kSettings).onClick(options, &Options::OptionsMenu, true);
+  column.mainButton("pause.resume", "RESUME")
+      .size({340, 92})
+      .withIcon(icon::kPlay)
+      .key(Key::P)
+      .key(Key::Back)
+      .onClick(options, &Options::ResumeGame);
+  column.button("pause.restart", "RESTART")
+      .size(kRowButton)
+      .withIcon(icon::kRestart)
+      .onClick(options, &Options::RestartGame);
+  column.button("pause.options", "OPTIONS")
+      .size(kRowButton)
+      .withIcon(icon::kSettings)
+      .onClick(options, &Options::OptionsMenu, true);
   column.button("pause.menu", "MAIN MENU").size(kRowButton).withIcon(icon::kHome).onClick(options, &Options::MainMenu);
   return buttons;
 }

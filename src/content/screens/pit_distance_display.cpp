@@ -16,7 +16,8 @@ void addPitDistanceDisplay(RunScene& scene, CheckPoint& pit) {
     leg.icon(icon::kWrench, 20).at(legSize.x / 2 + 19, 0).color(color);
   };
   for (const vec2 place : CheckPoint::kSliderPlaces) {
-    addStop(legs.image(sprites::rounded(3), legSize).at(place.x, place.y).color(withAlpha(kMuted, 0.3f)), withAlpha(kMuted, 0.6f));
+    addStop(legs.image(sprites::rounded(3), legSize).at(place.x, place.y).color(withAlpha(kMuted, 0.3f)),
+            withAlpha(kMuted, 0.6f));
   }
 
   const Widget slider = legs.bar(legSize, kOrange, kGold).at(firstLeg.x, firstLeg.y).ranged(0, 1);

@@ -31,7 +31,8 @@ void paintBand(Painter& painter, float from, float to, Color color) {
 }
 
 void paintFace(Painter& painter, vec2) {
-  painter.circle(kMiddle, 89).linearGradient({0, 0}, {0, kDial.y}, {{0, withAlpha(kNavy, 0.92f)}, {1, withAlpha(kInk, 0.92f)}});
+  painter.circle(kMiddle, 89)
+      .linearGradient({0, 0}, {0, kDial.y}, {{0, withAlpha(kNavy, 0.92f)}, {1, withAlpha(kInk, 0.92f)}});
   painter.fillKeep().color(withAlpha(kWhite, 0.3f)).stroke(1.2f);
   paintBand(painter, 0, kRedFrom, withAlpha(kMuted, 0.22f));
   paintBand(painter, kRedFrom, kThousands, withAlpha(kDanger, 0.6f));
@@ -40,7 +41,8 @@ void paintFace(Painter& painter, vec2) {
     const bool whole = half % 2 == 0;
     painter.color(thousands >= kRedFrom ? kDanger : kPale);
     painter.line({pointAt(thousands, whole ? 68 : 71), pointAt(thousands, 75)}).stroke(whole ? 2 : 1);
-    if (whole) painter.text(std::to_string(half / 2), pointAt(thousands, 59) + vec2(0, 4.5f), 13, Font::Label, 0.5f).fill();
+    if (whole)
+      painter.text(std::to_string(half / 2), pointAt(thousands, 59) + vec2(0, 4.5f), 13, Font::Label, 0.5f).fill();
   }
 }
 

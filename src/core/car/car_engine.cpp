@@ -13,9 +13,9 @@ namespace {
 
 constexpr float kKmhPerMetrePerSecond = 3.6f;
 constexpr float kCrankingSeconds = 1;
-constexpr float kOverRev = 1.1f;        // of the red line; the most that the engine ever turns
-constexpr float kLimiterRev = 1.05f;    // here the limiter cuts the gas
-constexpr float kShiftRevDrop = 250;    // per step
+constexpr float kOverRev = 1.1f;      // of the red line; the most that the engine ever turns
+constexpr float kLimiterRev = 1.05f;  // here the limiter cuts the gas
+constexpr float kShiftRevDrop = 250;  // per step
 constexpr float kFieldOfView = 45;
 constexpr float kDragShiftFieldOfView = 42;
 constexpr float kFullTurbo = 30;
@@ -119,7 +119,8 @@ void WVB_CarControllerV3::runNos() {
 void WVB_CarControllerV3::restNos() {
   const float step = Time::deltaTime();
   if (std::exchange(Once, false)) boostInput = 1;
-  if (nosRegrows && NoS < TotalNoS && NoSRegenerateTime > kNosRestSeconds) NoS += NoSConsumption / kBurnToRegrowth * step;
+  if (nosRegrows && NoS < TotalNoS && NoSRegenerateTime > kNosRestSeconds)
+    NoS += NoSConsumption / kBurnToRegrowth * step;
   NoSRegenerateTime += step;
   if (NOSSound && NOSSound->isPlaying()) NOSSound->stop();
 }

@@ -37,12 +37,15 @@ void WVB_CarControllerV3::buildGearTables() {
 
 void WVB_CarControllerV3::buildTorqueCurves() {
   const float gears = float(totalGears);
-  engineTorqueCurve = {{{{0, 1}, {maxspeed / gears, 1}, {(maxspeed - kFirstGearOverrun) / gears + kFirstGearOverrun, 0}}}};
+  engineTorqueCurve = {
+      {{{0, 1}, {maxspeed / gears, 1}, {(maxspeed - kFirstGearOverrun) / gears + kFirstGearOverrun, 0}}}};
   for (int gear = 1; gear < totalGears; ++gear) {
     const float share = float(gear) / gears;
     const float top = maxSpeedForGear[gear];
-    engineTorqueCurve.push_back(
-        {{{0, 0.25f * (1 - float(gear + 1) / gears)}, {share * maxspeed, 1 - 0.75f * share}, {top, 0.1f}, {2 * top, -3}}});
+    engineTorqueCurve.push_back({{{0, 0.25f * (1 - float(gear + 1) / gears)},
+                                  {share * maxspeed, 1 - 0.75f * share},
+                                  {top, 0.1f},
+                                  {2 * top, -3}}});
   }
   orgMaxSpeed = maxspeed;
 }

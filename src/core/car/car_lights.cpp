@@ -18,7 +18,8 @@ constexpr float kFaintestBeam = 0.02f;
 
 void WVB_Light::Start() {
   light_ = get<Light>();
-  light_->renderMode = WVB_Settings::Instance().useLightsAsVertexLights ? Light::RenderMode::Vertex : Light::RenderMode::Pixel;
+  light_->renderMode =
+      WVB_Settings::Instance().useLightsAsVertexLights ? Light::RenderMode::Vertex : Light::RenderMode::Pixel;
 }
 
 float WVB_Light::wantedIntensity() const {
@@ -26,15 +27,11 @@ float WVB_Light::wantedIntensity() const {
   const WVB_CarControllerV3& car = *carController;
   const bool driving = !CheckPoint::insideCheckPoint;
   switch (lightType) {
-    case LightType::HeadLight:
-      return car.highBeamHeadLightsOn && driving ? 1 : car.lowBeamHeadLightsOn ? kLowBeam : 0;
-    case LightType::BrakeLight:
-      return car.brakeInput > 0 && driving ? 1 : car.lowBeamHeadLightsOn ? kTailLight : 0;
-    case LightType::ReverseLight:
-      return car.direction == -1 ? 1 : 0;
+    case LightType::HeadLight: return car.highBeamHeadLightsOn && driving ? 1 : car.lowBeamHeadLightsOn ? kLowBeam : 0;
+    case LightType::BrakeLight: return car.brakeInput > 0 && driving ? 1 : car.lowBeamHeadLightsOn ? kTailLight : 0;
+    case LightType::ReverseLight: return car.direction == -1 ? 1 : 0;
     case LightType::LeftIndicator:
-    case LightType::RightIndicator:
-      break;
+    case LightType::RightIndicator: break;
   }
   const Indicators side = lightType == LightType::LeftIndicator ? Indicators::Left : Indicators::Right;
   const bool signalling = car.indicatorsOn == side || car.indicatorsOn == Indicators::All;

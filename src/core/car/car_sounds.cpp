@@ -1,9 +1,9 @@
 // The car's sounds other than its engine note.
 
 #include "core/car/car_controller.h"
-#include "core/car/loop_sound.h"
 #include "core/car/car_damage.h"
 #include "core/car/car_settings.h"
+#include "core/car/loop_sound.h"
 #include "core/car/wheel.h"
 #include "garage/check_point.h"
 #include "platform/scene/random.h"
@@ -59,8 +59,9 @@ void WVB_CarControllerV3::playOneOf(const std::vector<AudioClip>& clips, SoundOp
 void WVB_CarControllerV3::OnCollisionEnter(const Collision& collision) {
   if (collision.contacts.empty() || glm::length(collision.relativeVelocity) < minimumCollisionForce) return;
   const WVB_Settings& settings = WVB_Settings::Instance();
-  playOneOf(settings.crashClips,
-            {.name = "Crash Sound AudioSource", .minDistance = 5, .maxDistance = 20, .volume = settings.maxCrashSoundVolume});
+  playOneOf(
+      settings.crashClips,
+      {.name = "Crash Sound AudioSource", .minDistance = 5, .maxDistance = 20, .volume = settings.maxCrashSoundVolume});
   if (damage) damage->takeHit(collision, minimumCollisionForce);
 }
 

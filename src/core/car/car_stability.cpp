@@ -38,10 +38,12 @@ void WVB_CarControllerV3::helpSteering() {
   if (!std::ranges::all_of(allWheelColliders, [](const auto& wheel) { return wheel->isGrounded(); })) return;
   const float forward = forwardVelocity();
   const float turning = glm::degrees(rigid->angularVelocity.y) * std::clamp(forward, -1.f, 1.f);
-  velocityYaw = approach(velocityYaw, std::clamp(turning / 3, -kMostVelocityYaw, kMostVelocityYaw), 20 * Time::deltaTime());
+  velocityYaw =
+      approach(velocityYaw, std::clamp(turning / 3, -kMostVelocityYaw, kMostVelocityYaw), 20 * Time::deltaTime());
 
   const float steered = FrontLeftWheelCollider->wheelCollider->steerAngle;
-  const float lag = std::copysign(angleBetween(angleAxis(steered, kUp), angleAxis(velocityYaw, kUp)), steered - velocityYaw);
+  const float lag =
+      std::copysign(angleBetween(angleAxis(steered, kUp), angleAxis(velocityYaw, kUp)), steered - velocityYaw);
   const float twist = steerHelperAngularVelStrength * lag * std::clamp(forward, -kMostHelpedSpeed, kMostHelpedSpeed);
   rigid->addRelativeTorque(kUp * twist / kSteeringHelpDivisor, ForceMode::VelocityChange);
   turnVelocityWithYaw();

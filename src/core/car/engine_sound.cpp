@@ -80,16 +80,11 @@ float VorantEngineSound::wobble() const {
 float VorantEngineSound::weightOf(Layer::Plays plays) const {
   // The two takes of a layer are unlike sounds, so their powers add up and not their levels.
   switch (plays) {
-    case Layer::Plays::OnThrottle:
-      return std::sqrt(gasPedalValue);
-    case Layer::Plays::OffThrottle:
-      return std::sqrt(1 - gasPedalValue);
-    case Layer::Plays::AtLimiter:
-      return useRPMLimit ? gasPedalValue : 0;
-    case Layer::Plays::InReverse:
-      return enableReverseGear && carController->direction == -1 ? 1 : 0;
-    case Layer::Plays::Always:
-      break;
+    case Layer::Plays::OnThrottle: return std::sqrt(gasPedalValue);
+    case Layer::Plays::OffThrottle: return std::sqrt(1 - gasPedalValue);
+    case Layer::Plays::AtLimiter: return useRPMLimit ? gasPedalValue : 0;
+    case Layer::Plays::InReverse: return enableReverseGear && carController->direction == -1 ? 1 : 0;
+    case Layer::Plays::Always: break;
   }
   return 1;
 }

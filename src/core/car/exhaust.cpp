@@ -1,8 +1,8 @@
 #include "core/car/exhaust.h"
 
 #include "core/car/car_controller.h"
-#include "core/car/loop_sound.h"
 #include "core/car/car_settings.h"
+#include "core/car/loop_sound.h"
 #include "core/game_mode.h"
 #include "core/game_play_handler.h"
 #include "core/general.h"
@@ -54,7 +54,8 @@ void WVB_Exhaust::LateUpdate() {
   const bool running = carController->engineRunning;
   particle->emitting = running && carController->speed < float(General::policeChaseSpeed);
   if (particle->emitting) puffSmoke();
-  if (running && (carController->boostInput >= WVB_CarControllerV3::kBoostRequest || !runStarted)) return burn(runStarted);
+  if (running && (carController->boostInput >= WVB_CarControllerV3::kBoostRequest || !runStarted))
+    return burn(runStarted);
 
   const float frame = Time::deltaTime();
   easeTrails(0, running ? 2 * frame : 1);

@@ -30,8 +30,8 @@ class WVB_Exhaust : public ExhaustEffect {
  public:
   Ref<ParticleSystem> particle;
   std::vector<Ref<TrailRenderer>> FlameNew;  // streaks that the flames leave
-  Ref<ParticleSystem> FlameNew2;            // a short burst, kept going while the flames are on
-  bool IsShiftSound = false;                // play the NOS sound
+  Ref<ParticleSystem> FlameNew2;             // a short burst, kept going while the flames are on
+  bool IsShiftSound = false;                 // play the NOS sound
 
  private:
   void LateUpdate() override;

@@ -14,8 +14,8 @@ constexpr float kFontSize = 12;
 
 std::string describe(const WVB_CarControllerV3& car) {
   std::string text = fmt::format("{:.0f} km/h  {:.0f} rpm  gear {}  clutch {:.2f}  NOS {:.0f}\nABS {}  TCS {}  ESP {}",
-                                 car.speed, car.engineRPM, car.direction * (car.currentGear + 1), car.clutchInput, car.NoS,
-                                 car.ABSAct, car.TCSAct, car.ESPAct);
+                                 car.speed, car.engineRPM, car.direction * (car.currentGear + 1), car.clutchInput,
+                                 car.NoS, car.ABSAct, car.TCSAct, car.ESPAct);
   for (const Ref<WVB_WheelCollider>& wheel : car.allWheelColliders) {
     const WheelCollider& tyre = *wheel->wheelCollider;
     text += fmt::format("\n{}: torque {:.0f}  brake {:.0f}  grip {:.2f}  slip {:.2f} {:.2f}", wheel->object()->name,

@@ -1,8 +1,8 @@
 #include "core/car/wheel.h"
 
 #include "core/car/car_controller.h"
-#include "core/car/loop_sound.h"
 #include "core/car/car_settings.h"
+#include "core/car/loop_sound.h"
 #include "core/game_play_handler.h"
 #include "garage/check_point.h"
 #include "modes/drag_race.h"
@@ -82,14 +82,11 @@ float WVB_WheelCollider::torqueShare() const {
   const bool front = isFront();
   if (!front && !isRear()) return car.applyEngineTorqueToExtraRearWheelColliders ? 1 : 0;
   switch (car._wheelTypeChoise) {
-    case WVB_CarControllerV3::WheelType::FWD:
-      return front ? 1 : 0;
-    case WVB_CarControllerV3::WheelType::RWD:
-      return front ? 0 : 1;
+    case WVB_CarControllerV3::WheelType::FWD: return front ? 1 : 0;
+    case WVB_CarControllerV3::WheelType::RWD: return front ? 0 : 1;
     case WVB_CarControllerV3::WheelType::BIASED:
       return (front ? 100 - car.biasedWheelTorque : car.biasedWheelTorque) / 100;
-    case WVB_CarControllerV3::WheelType::AWD:
-      break;
+    case WVB_CarControllerV3::WheelType::AWD: break;
   }
   return 0.5f;
 }
@@ -110,7 +107,8 @@ void WVB_WheelCollider::applyMotor() {
   if ((car.speed > car.maxspeed || !car.engineRunning) && !QJ_GamePlayHandler::dragRacing) torque = 0;
   const float direction = float(car.direction);
   const float gearing = at(car.engineTorqueCurve, car.currentGear).evaluate(wheelRPMToSpeed * direction);
-  wheelCollider->motorTorque = torque * (1 - car.clutchInput) * car._boostInput() * car._gasInput() * gearing * direction;
+  wheelCollider->motorTorque =
+      torque * (1 - car.clutchInput) * car._boostInput() * car._gasInput() * gearing * direction;
 }
 
 void WVB_WheelCollider::applyBrakes() {

@@ -70,7 +70,8 @@ void FlareBorderMovement::Update() {
   const int edge = clockWiseDirection ? kEdges - 1 - step : step;
   const float swell = advance(edge, flareSpeed, flareIntensity);
   object()->setLocalEulerAngles({0, 0, 90 * (edge - 3)});
-  object()->setLocalScale(isUpright(edge) ? vec3(swell * factorY, flareWidthY, 0) : vec3(swell * factorX, flareHeightX, 0));
+  object()->setLocalScale(isUpright(edge) ? vec3(swell * factorY, flareWidthY, 0)
+                                          : vec3(swell * factorX, flareHeightX, 0));
   if (handOver(edge)) flareDirection += movement;
 }
 

@@ -34,7 +34,8 @@ void ScrollView::Update() {
   }
   lerpTimer += Time::deltaTime();
   if (lerpTimer < kEaseSeconds) {
-    screenPosition = lastScreenPosition = approach(lastScreenPosition, -pitch() * float(counter), lerpTimer * kEaseRate);
+    screenPosition = lastScreenPosition =
+        approach(lastScreenPosition, -pitch() * float(counter), lerpTimer * kEaseRate);
   }
   followSwipe();
   placePages();

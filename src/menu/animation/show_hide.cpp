@@ -28,11 +28,12 @@ void ShowHide::HidePanel() { slide(false); }
 void ShowHide::slide(bool open) {
   isOpen = open;
   slide_.kill();
-  slide_ = tween::moveLocal(object(), tween::kX, open ? animEndPoint : animStartPoint, animTime).onComplete(this, [this, open] {
-    obj->setActive(open);
-    crossPromoAd->setActive(!open);
-    tween::scale(toggleBtnIcon->object(), tween::kX, open ? -1 : 1, kIconFlipSeconds);
-  });
+  slide_ = tween::moveLocal(object(), tween::kX, open ? animEndPoint : animStartPoint, animTime)
+               .onComplete(this, [this, open] {
+                 obj->setActive(open);
+                 crossPromoAd->setActive(!open);
+                 tween::scale(toggleBtnIcon->object(), tween::kX, open ? -1 : 1, kIconFlipSeconds);
+               });
 }
 
 void ShowHide::Update() {

@@ -44,10 +44,10 @@ void AnimateObject::Start() {
   const auto track = [this](int axis, float to) {
     const Curve curve{{{0, object()->localPosition()[axis]}, {kSeconds, to}}, Curve::Shape::Smooth};
     return AnimationClip::Track{curve, [moved = object(), axis](float value) {
-      vec3 position = moved->localPosition();
-      position[axis] = value;
-      moved->setLocalPosition(position);
-    }};
+                                  vec3 position = moved->localPosition();
+                                  position[axis] = value;
+                                  moved->setLocalPosition(position);
+                                }};
   };
   const Ref<Animator> animator = get<Animator>() ? get<Animator>() : object()->add<Animator>();
   animator->states["glide"] = {.length = kSeconds, .tracks = {track(0, valueX), track(1, valueY)}};

@@ -19,7 +19,8 @@ void TabsGroup::OnTabSelected(Ref<TabButton> button) {
   button->Select();
   ResetTabs();
   button->background->sprite = tabActive;
-  for (int index = 0; const Ref<Object>& page : objectsToSwap) page->setActive(index++ == button->object()->siblingIndex());
+  for (int index = 0; const Ref<Object>& page : objectsToSwap)
+    page->setActive(index++ == button->object()->siblingIndex());
   for (const Ref<TabButton>& tab : tabButtons) tab->object()->child(kMarkChild)->setActive(tab == button);
 }
 

@@ -53,9 +53,7 @@ quat lookRotation(vec3 forward, vec3 up) {
   return glm::quat_cast(mat3(x, glm::cross(z, x), z));
 }
 
-float angleBetween(vec3 a, vec3 b) {
-  return glm::degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)));
-}
+float angleBetween(vec3 a, vec3 b) { return glm::degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b))); }
 
 float angleBetween(quat a, quat b) {
   const float dot = std::abs(glm::dot(a, b));

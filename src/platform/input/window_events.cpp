@@ -15,15 +15,19 @@ namespace inject = input::inject;
 constexpr int kMouseFinger = -1;
 
 // By position on the keyboard, so that W A S D lie together in every layout.
-const std::map<SDL_Scancode, Key> kKeys{
-    {SDL_SCANCODE_ESCAPE, Key::Back}, {SDL_SCANCODE_AC_BACK, Key::Back}, {SDL_SCANCODE_RETURN, Key::Enter},
-    {SDL_SCANCODE_KP_ENTER, Key::Enter}, {SDL_SCANCODE_LEFT, Key::Left}, {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_UP, Key::Up}, {SDL_SCANCODE_DOWN, Key::Down}, {SDL_SCANCODE_SPACE, Key::Space},
-    {SDL_SCANCODE_LSHIFT, Key::Shift}, {SDL_SCANCODE_RSHIFT, Key::Shift}, {SDL_SCANCODE_A, Key::A},
-    {SDL_SCANCODE_B, Key::B}, {SDL_SCANCODE_C, Key::C}, {SDL_SCANCODE_D, Key::D}, {SDL_SCANCODE_E, Key::E},
-    {SDL_SCANCODE_H, Key::H}, {SDL_SCANCODE_I, Key::I}, {SDL_SCANCODE_L, Key::L}, {SDL_SCANCODE_N, Key::N},
-    {SDL_SCANCODE_P, Key::P}, {SDL_SCANCODE_Q, Key::Q}, {SDL_SCANCODE_S, Key::S}, {SDL_SCANCODE_W, Key::W},
-    {SDL_SCANCODE_X, Key::X}, {SDL_SCANCODE_Z, Key::Z}};
+const std::map<SDL_Scancode, Key> kKeys{{SDL_SCANCODE_ESCAPE, Key::Back},  {SDL_SCANCODE_AC_BACK, Key::Back},
+                                        {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_KP_ENTER, Key::Enter},
+                                        {SDL_SCANCODE_LEFT, Key::Left},    {SDL_SCANCODE_RIGHT, Key::Right},
+                                        {SDL_SCANCODE_UP, Key::Up},        {SDL_SCANCODE_DOWN, Key::Down},
+                                        {SDL_SCANCODE_SPACE, Key::Space},  {SDL_SCANCODE_LSHIFT, Key::Shift},
+                                        {SDL_SCANCODE_RSHIFT, Key::Shift}, {SDL_SCANCODE_A, Key::A},
+                                        {SDL_SCANCODE_B, Key::B},          {SDL_SCANCODE_C, Key::C},
+                                        {SDL_SCANCODE_D, Key::D},          {SDL_SCANCODE_E, Key::E},
+                                        {SDL_SCANCODE_H, Key::H},          {SDL_SCANCODE_I, Key::I},
+                                        {SDL_SCANCODE_L, Key::L},          {SDL_SCANCODE_N, Key::N},
+                                        {SDL_SCANCODE_P, Key::P},          {SDL_SCANCODE_Q, Key::Q},
+                                        {SDL_SCANCODE_S, Key::S},          {SDL_SCANCODE_W, Key::W},
+                                        {SDL_SCANCODE_X, Key::X},          {SDL_SCANCODE_Z, Key::Z}};
 
 // The mouse reports in window points, which a dense display fills with several pixels each.
 vec2 mousePixels(Uint32 windowId, ivec2 point) {

@@ -114,8 +114,8 @@ void Body::advance(double step) {
 
   // Up to its hardest impact the body travels as it did before, so that it stops at the obstacle and not short of it.
   btTransform pose;
-  btTransformUtil::integrateTransform(bullet.getWorldTransform(), velocity.lerp(impact_.velocityBefore, impact_.fraction),
-                                      spin, step, pose);
+  btTransformUtil::integrateTransform(bullet.getWorldTransform(),
+                                      velocity.lerp(impact_.velocityBefore, impact_.fraction), spin, step, pose);
   bullet.setWorldTransform(pose);
   current_ = {fromBullet(pose * -toBullet(fields.centerOfMass)), fromBullet(pose.getRotation())};
   decayYaw(step);

@@ -21,7 +21,8 @@ std::optional<Meeting> findContact(const Shape& first, const Shape& second, doub
   const btVector3 motion = first.motion - second.motion;
   const auto when = first.box.grown(kSkin).firstOverlap(second.box, motion);
   if (!when) return {};
-  const auto points = first.box.moved(first.motion * *when).pointsNear(second.box.moved(second.motion * *when), 2 * kSkin);
+  const auto points =
+      first.box.moved(first.motion * *when).pointsNear(second.box.moved(second.motion * *when), 2 * kSkin);
   if (points.empty()) return {};
 
   Meeting meeting{{&first, &second}, false, -motion / step};

@@ -165,7 +165,8 @@ std::vector<Meeting> PhysicsWorld::findMeetings(double step) const {
     const Shape& a = *sorted[i];
     for (size_t j = i + 1; j < sorted.size() && sorted[j]->min.z() <= a.max.z(); ++j) {
       const Shape& b = *sorted[j];
-      if (a.body == b.body || !layersMeet(a.layer, b.layer) || !TestAabbAgainstAabb2(a.min, a.max, b.min, b.max)) continue;
+      if (a.body == b.body || !layersMeet(a.layer, b.layer) || !TestAabbAgainstAabb2(a.min, a.max, b.min, b.max))
+        continue;
       auto meeting = a.serial < b.serial ? findMeeting(a, b, step) : findMeeting(b, a, step);
       if (meeting) meetings.push_back(std::move(*meeting));
     }

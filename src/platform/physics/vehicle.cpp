@@ -97,7 +97,8 @@ Vehicle::Row Vehicle::rowAt(const btVector3& point, const btVector3& direction) 
   row.velocityPerImpulse = direction * bullet.getLinearFactor() * bullet.getInvMass();
   row.spinPerImpulse =
       (bullet.getInvInertiaTensorWorld() * (row.lever * bullet.getAngularFactor())) * bullet.getAngularFactor();
-  row.inverseMass = std::max(direction.dot(row.velocityPerImpulse) + row.lever.dot(row.spinPerImpulse), kLeastInverseMass);
+  row.inverseMass =
+      std::max(direction.dot(row.velocityPerImpulse) + row.lever.dot(row.spinPerImpulse), kLeastInverseMass);
   return row;
 }
 

@@ -23,7 +23,7 @@ class WheelCollider : public Component {
   float forceAppPointDistance = 0.17f;  // above the contact
   float sidewaysStiffness = 1;          // scales the grip across the tyre
 
-  float spring = 120000;                // newtons per metre, about the middle of the travel
+  float spring = 120000;  // newtons per metre, about the middle of the travel
   float damper = 9000;
   float wheelInertia = 1.5f;
   float forwardFriction = 2.5f;  // the most force along and across the tyre, per unit of load

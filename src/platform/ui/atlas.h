@@ -42,7 +42,7 @@ class Atlas {
   std::unordered_map<std::string, Entry> entries_;
   std::vector<TexturePtr> pages_;
   std::vector<Shelf> shelves_;
-  int usedHeight_ = 0;     // of the last page
+  int usedHeight_ = 0;      // of the last page
   size_t pagesNeeded_ = 0;  // by the first picture after a fresh start
 };
 

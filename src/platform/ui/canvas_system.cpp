@@ -13,7 +13,9 @@ constexpr float kCaretWidth = 2;
 const Sprite& spriteShown(const DisplayItem& item, const Image& image) {
   if (!item.isControl) return image.sprite;
   const Control& control = *item.control;
-  const Sprite& standIn = !control.interactable ? control.disabledSprite : control.isHeld() ? control.pressedSprite : image.sprite;
+  const Sprite& standIn = !control.interactable ? control.disabledSprite
+                          : control.isHeld()    ? control.pressedSprite
+                                                : image.sprite;
   return standIn == Sprite{} ? image.sprite : standIn;
 }
 

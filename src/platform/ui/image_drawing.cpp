@@ -45,7 +45,8 @@ Picture sliced(const Atlas::Entry& entry, const Rect& rect, vec2 end, vec2 endUv
   for (size_t row = 0; row < 3; ++row) {
     for (size_t column = 0; column < 3; ++column) {
       const Rect place{{places[column].x, places[2 - row].y}, {places[column + 1].x, places[3 - row].y}};
-      if (!isEmpty(place)) picture.patches.push_back({place, {{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}}});
+      if (!isEmpty(place))
+        picture.patches.push_back({place, {{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}}});
     }
   }
   return picture;

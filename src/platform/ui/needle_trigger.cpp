@@ -11,7 +11,9 @@ void NeedleTrigger::LateUpdate() {
   std::vector<Ref<DialZone>> inTurn = zones;
   if (now < from) std::ranges::reverse(inTurn);
   for (const Ref<DialZone>& zone : inTurn) {
-    const auto meets = [&](float a, float b) { return std::max(a, b) >= zone->fromDegrees && std::min(a, b) < zone->toDegrees; };
+    const auto meets = [&](float a, float b) {
+      return std::max(a, b) >= zone->fromDegrees && std::min(a, b) < zone->toDegrees;
+    };
     const bool wasInside = before && meets(from, from);
     if (!wasInside && meets(from, now) && zone->isActiveAndEnabled()) entered.raise(zone->object());
   }

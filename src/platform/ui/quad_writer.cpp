@@ -22,7 +22,8 @@ Polygon cut(const Polygon& whole, const HalfPlane& plane) {
 
 }  // namespace
 
-void QuadWriter::write(const Rect& rect, const TexturePtr& texture, const Rect& uv, std::span<const HalfPlane> cuts) const {
+void QuadWriter::write(const Rect& rect, const TexturePtr& texture, const Rect& uv,
+                       std::span<const HalfPlane> cuts) const {
   if (isEmpty(rect) || isEmpty(intersection(placement.boundsOf(rect), clip))) return;
   Polygon polygon{{rect.min, vec2(rect.max.x, rect.min.y), rect.max, vec2(rect.min.x, rect.max.y)}, 4};
   for (const HalfPlane& plane : cuts) polygon = cut(polygon, plane);

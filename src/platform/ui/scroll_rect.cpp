@@ -21,7 +21,9 @@ void ScrollRect::setPosition(float fraction) {
 void ScrollRect::reveal(Ref<Object> item) {
   layOut(object());
   const Rect view = get<RectTransform>()->rect(), extent = item->get<RectTransform>()->rect();
-  const auto inView = [&](vec2 point) { return object()->inverseTransformPoint(item->transformPoint({point, 0}))[axis()]; };
+  const auto inView = [&](vec2 point) {
+    return object()->inverseTransformPoint(item->transformPoint({point, 0}))[axis()];
+  };
   const float before = std::max(0.f, view.min[axis()] - inView(extent.min));
   const float beyond = std::max(0.f, inView(extent.max) - view.max[axis()]);
   velocity_ = 0;

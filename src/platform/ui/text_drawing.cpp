@@ -64,8 +64,9 @@ void drawLines(const TextLayout& layout, Font font, bool outlined, vec2 offset, 
       }
       const Atlas::Entry& entry = atlas.find(glyph.key(), [&] { return glyph.paint(); });
       const Rect box = glyph.box();
-      out.write({origin + vec2(box.min.x, -box.max.y) * unitsPerTexel, origin + vec2(box.max.x, -box.min.y) * unitsPerTexel},
-                entry.page, entry.uv);
+      out.write(
+          {origin + vec2(box.min.x, -box.max.y) * unitsPerTexel, origin + vec2(box.max.x, -box.min.y) * unitsPerTexel},
+          entry.page, entry.uv);
     }
   }
 }
@@ -80,7 +81,8 @@ void drawText(const Text& text, const TextLayout& layout, QuadWriter out, Atlas&
     drawLines(layout, text.font, outlined, offset, out, atlas);
   };
   const bool outlined = text.outline.a > 0;
-  if (text.shadow) layer(withAlpha(kShadow, kShadow.a * face.a), outlined, {0, -std::max(1.5f, layout.size * kShadowEms)});
+  if (text.shadow)
+    layer(withAlpha(kShadow, kShadow.a * face.a), outlined, {0, -std::max(1.5f, layout.size * kShadowEms)});
   if (outlined) layer(withAlpha(text.outline, text.outline.a * face.a), true, vec2(0));
   layer(face, false, vec2(0));
 }

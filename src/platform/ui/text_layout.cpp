@@ -83,7 +83,8 @@ const GlyphMetrics& metricsOf(char32_t character, Font font) {
   const TextOutline outline = outlineText(std::u32string_view(&character, 1), font);
   metrics.advance = outline.advance;
   if (!outline.steps.empty()) metrics.ink = {outline.steps.front().end, outline.steps.front().end};
-  for (const auto& step : outline.steps) metrics.ink = {glm::min(metrics.ink.min, step.end), glm::max(metrics.ink.max, step.end)};
+  for (const auto& step : outline.steps)
+    metrics.ink = {glm::min(metrics.ink.min, step.end), glm::max(metrics.ink.max, step.end)};
   return metrics;
 }
 
@@ -94,7 +95,8 @@ TextLayout::TextLayout(const Text& text, const Rect& rect) {
   const bool isIcon = text.font == Font::Icons && !lines.front().characters.empty();
   const Rect ink = metricsOf(isIcon ? lines.front().characters.front() : U'H', text.font).ink;
   const float pitch = kLineSpacing * size;
-  const float firstMiddle = text.fromTop ? rect.max.y - pitch / 2 : rect.center().y + pitch * float(lines.size() - 1) / 2;
+  const float firstMiddle =
+      text.fromTop ? rect.max.y - pitch / 2 : rect.center().y + pitch * float(lines.size() - 1) / 2;
   float baseline = firstMiddle + ink.center().y * size;
   for (Line& line : lines) {
     line.width *= size;

@@ -62,8 +62,10 @@ TEST_F(Drawing2D, FillsCoverTheirShareOnTheRightSide) {
   };
   const Ref<Image> image = ui.image({}, 100);
   image->fillStartDegrees = 0;
-  for (const Case& test : {Case{Image::Fill::FromLeft, 0.2f, 0, {-40, 0}}, {Image::Fill::FromBottom, 0.5f, 0, {0, 25}},
-                           {Image::Fill::Radial, 0.25f, 360, {25, -25}}, {Image::Fill::Radial, 0.5f, -360, {-25, 0}},
+  for (const Case& test : {Case{Image::Fill::FromLeft, 0.2f, 0, {-40, 0}},
+                           {Image::Fill::FromBottom, 0.5f, 0, {0, 25}},
+                           {Image::Fill::Radial, 0.25f, 360, {25, -25}},
+                           {Image::Fill::Radial, 0.5f, -360, {-25, 0}},
                            {Image::Fill::Radial, 1, 360, {0, 0}}}) {
     image->fill = test.fill;
     image->fillSweepDegrees = test.sweep;

@@ -14,7 +14,9 @@ class Touching : public CanvasTest {
   }
 
   Widget pedal(std::string name) {
-    return ui.drivingButton(name, icon::kUp).onHold([this, name](bool held) { log += (held ? "+" : "-") + name + " "; });
+    return ui.drivingButton(name, icon::kUp).onHold([this, name](bool held) {
+      log += (held ? "+" : "-") + name + " ";
+    });
   }
 
   std::string log;

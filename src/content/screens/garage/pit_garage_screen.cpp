@@ -66,8 +66,10 @@ void addBrowser(const Widget& body, Ref<CheckPoint> pit) {
   const auto arrow = [&](std::string name, char32_t glyph, Key key, void (CheckPoint::*step)()) {
     return body.roundButton(std::move(name), glyph, 72).key(key).onClick(pit, step);
   };
-  pit->prevCarBtn = arrow("pit.previous", icon::kLeft, Key::Left, &CheckPoint::PreviousCar).at(anchor::kLeft, {kMargin, 20});
-  pit->nextCarBtn = arrow("pit.next", icon::kRight, Key::Right, &CheckPoint::NextCar).at(anchor::kRight, {-kMargin, 20});
+  pit->prevCarBtn =
+      arrow("pit.previous", icon::kLeft, Key::Left, &CheckPoint::PreviousCar).at(anchor::kLeft, {kMargin, 20});
+  pit->nextCarBtn =
+      arrow("pit.next", icon::kRight, Key::Right, &CheckPoint::NextCar).at(anchor::kRight, {-kMargin, 20});
 }
 
 Widget bindTile(const Widget& tile, Ref<PitGarage> garage, int window) {
@@ -135,7 +137,9 @@ void addPitGarage(RunScene& scene, Ref<CheckPoint> pit) {
   addTiles(bar, garage);
   for (const Shelf& shelf : kShelves) addLookWindow(bar, garage, shelf);
   addUpgradeWindow(bar, garage);
-  screen.body.mainButton("pit.continue", "CONTINUE").at(anchor::kBottomRight, {-kMargin, 24}).onClick(pit, &CheckPoint::Skip);
+  screen.body.mainButton("pit.continue", "CONTINUE")
+      .at(anchor::kBottomRight, {-kMargin, 24})
+      .onClick(pit, &CheckPoint::Skip);
   addTopBar(ui, pit, *garage);
   addOutOfCoins(ui, garage);
 }

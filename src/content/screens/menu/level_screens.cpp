@@ -110,7 +110,8 @@ void addLevelLists(MenuScene& scene, Ref<ModeSelection> modes) {
       {ModeButton::Challenges, Panel::ChallengeList, saved::Challenge, "CHALLENGES", kChallengeLevels, challengeLevel,
        icon::kStar, kBlue},
       {ModeButton::Fuel, Panel::FuelList, saved::fuellevel, "FUEL RUN", kFuelLevels, fuelLevel, icon::kFuel, kOrange},
-      {ModeButton::Crash, Panel::CrashList, saved::crashlevel, "CRASH", kCrashLevels, crashLevel, icon::kFlame, kDanger},
+      {ModeButton::Crash, Panel::CrashList, saved::crashlevel, "CRASH", kCrashLevels, crashLevel, icon::kFlame,
+       kDanger},
   };
   for (const ObjectivePage& page : pages) addObjectiveList(scene, lists, page);
   addRaceLists(scene, lists);

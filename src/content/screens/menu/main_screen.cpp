@@ -61,7 +61,8 @@ void addTiles(MenuScene& scene, const Widget& body, Ref<MainPanel> main) {
   scene.main.garageBadge = garage.badge().hidden();
   scene.main.awardsBadge = scene.main.awards.badge().hidden();
   scene.main.storeBadge = store.badge().hidden();
-  main->videoAdAvailabilityImg = scene.main.luckyDraw.tag("FREE", Style::Green, {64, 26}).at(anchor::kTopRight, {-4, 12});
+  main->videoAdAvailabilityImg =
+      scene.main.luckyDraw.tag("FREE", Style::Green, {64, 26}).at(anchor::kTopRight, {-4, 12});
 }
 
 void addMoreDropDown(const MenuScene& scene, const Widget& toggle, Ref<MainPanel> main) {

@@ -28,7 +28,9 @@ void addNotEnoughCoinsDialog(const MenuScene& scene) {
   const Dialog dialog = scene.popUps.dialog("coins", "NOT ENOUGH COINS");
   scene.menu->setPanel(Panel::NotEnoughCoins, dialog);
   dialog.body.image(sprites::goldCoins(), 120).at(anchor::kLeft, {50, 14});
-  dialog.body.label("Every run pays coins, and so do daily goals, awards and magic boxes.", 24).wrap({380, 130}).at(70, 14);
+  dialog.body.label("Every run pays coins, and so do daily goals, awards and magic boxes.", 24)
+      .wrap({380, 130})
+      .at(70, 14);
   dialog.button("coins.store", "STORE").onClick(scene.menu, &MainMenuScript::GoToStore, true);
   dialog.button("coins.close", "OK", Style::Primary)
       .onClick(scene.menu, &MainMenuScript::ClosePanel, Panel::NotEnoughCoins);

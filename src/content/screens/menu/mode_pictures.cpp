@@ -26,7 +26,7 @@ struct Actor {
 // An emblem painted behind the cars.
 struct Prop {
   Sprite emblem;
-  vec2 place;   // these two are shares of the card
+  vec2 place;  // these two are shares of the card
   float width;
 };
 
@@ -52,26 +52,42 @@ const std::vector<Shot>& shots() {
   const Color red = rgb(0xE0140F), yellow = rgb(0xFFBC0C), blue = rgb(0x1460E0), orange = rgb(0xFF7A14),
               lime = rgb(0x8AD818), white = rgb(0xF0F2F8);
   static const std::vector<Shot> all{
-      {ModeButton::Endless, sceneIndex::kDay, kTallPixels,
+      {ModeButton::Endless,
+       sceneIndex::kDay,
+       kTallPixels,
        {{"coupe", {red, 3, 1}, {0.15f, 0, 7.2f}, {0, 205, 0}}, {"hatch", {yellow}, {-2.3f, 0, 15}, {0, 185, 0}}},
        {}},
-      {ModeButton::Challenges, sceneIndex::kCountryside, kWidePixels,
+      {ModeButton::Challenges,
+       sceneIndex::kCountryside,
+       kWidePixels,
        {{"hatch", {blue, 5, 2}, {-0.6f, 0, 6.2f}, {0, 140, 0}}},
        {{sprites::star(), {0.83f, 0.5f}, 0.26f}, {sprites::star(), {0.69f, 0.38f}, 0.13f}}},
-      {ModeButton::Drag, sceneIndex::kNight, kWidePixels,
-       {{"muscle", {orange, 7, 1}, {-1.25f, 0, 6.6f}, {0, 176, 0}}, {"super", {lime, 9}, {1.25f, 0, 6.6f}, {0, 184, 0}}},
+      {ModeButton::Drag,
+       sceneIndex::kNight,
+       kWidePixels,
+       {{"muscle", {orange, 7, 1}, {-1.25f, 0, 6.6f}, {0, 176, 0}},
+        {"super", {lime, 9}, {1.25f, 0, 6.6f}, {0, 184, 0}}},
        {}},
-      {ModeButton::TrafficRace, sceneIndex::kMenu, kWidePixels,
+      {ModeButton::TrafficRace,
+       sceneIndex::kMenu,
+       kWidePixels,
        {{"super", {yellow, 9, 3}, {-1.1f, 0, 6.8f}, {0, 14, 0}}, {"coupe", {blue, 3}, {1.9f, 0, 8}, {0, -8, 0}}},
        {}},
-      {ModeButton::Track, sceneIndex::kTrack, kWidePixels,
+      {ModeButton::Track,
+       sceneIndex::kTrack,
+       kWidePixels,
        {{"super", {white, 11, 4}, {0.7f, 0, 6}, {0, 212, 0}}, {"coupe", {red, 3, 1}, {-3.1f, 0, 10.5f}, {0, 160, 0}}},
        {}},
-      {ModeButton::Fuel, sceneIndex::kSnow, kWidePixels,
+      {ModeButton::Fuel,
+       sceneIndex::kSnow,
+       kWidePixels,
        {{"muscle", {lime, 7}, {0.8f, 0, 6.6f}, {0, 220, 0}}},
        {{sprites::fuel(), {0.17f, 0.5f}, 0.28f}}},
-      {ModeButton::Crash, sceneIndex::kCountryside, kWidePixels,
-       {{"muscle", {red, 7, 5}, {-1.5f, 0, 7.6f}, {0, 130, 0}}, {"hatch", {yellow}, {1.9f, 0.9f, 8.8f}, {-14, 240, 32}}},
+      {ModeButton::Crash,
+       sceneIndex::kCountryside,
+       kWidePixels,
+       {{"muscle", {red, 7, 5}, {-1.5f, 0, 7.6f}, {0, 130, 0}},
+        {"hatch", {yellow}, {1.9f, 0.9f, 8.8f}, {-14, 240, 32}}},
        {{impactBurst(), {0.55f, 0.5f}, 0.52f}}},
   };
   return all;
@@ -112,7 +128,10 @@ class Album : public System {
 
 void paintProp(Painter& pen, vec2 card, const Prop& prop) {
   const Drawing& emblem = *prop.emblem.drawing;
-  pen.save().translate(prop.place * card).scale(vec2(prop.width * card.x / emblem.shape.x)).translate(-emblem.shape / 2.f);
+  pen.save()
+      .translate(prop.place * card)
+      .scale(vec2(prop.width * card.x / emblem.shape.x))
+      .translate(-emblem.shape / 2.f);
   emblem.paint(pen, emblem.shape);
   pen.restore();
 }

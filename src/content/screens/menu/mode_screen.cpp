@@ -30,9 +30,12 @@ constexpr ModeCard kCards[] = {
      "One rival, one straight. Time the launch and hit every shift."},
     {ModeButton::TrafficRace, "mode.traffic", "TRAFFIC RACE", icon::kTraffic,
      "Racers call you out on the open road. Outrun them through the traffic."},
-    {ModeButton::Track, "mode.track", "TRACK RACE", icon::kFlag, "Three rivals, a closed track and a jump to the finish."},
-    {ModeButton::Fuel, "mode.fuel", "FUEL RUN", icon::kFuel, "The tank is draining. Grab every can and go the distance."},
-    {ModeButton::Crash, "mode.crash", "CRASH", icon::kFlame, "For once, hit the traffic: hunt down the marked vehicles."},
+    {ModeButton::Track, "mode.track", "TRACK RACE", icon::kFlag,
+     "Three rivals, a closed track and a jump to the finish."},
+    {ModeButton::Fuel, "mode.fuel", "FUEL RUN", icon::kFuel,
+     "The tank is draining. Grab every can and go the distance."},
+    {ModeButton::Crash, "mode.crash", "CRASH", icon::kFlame,
+     "For once, hit the traffic: hunt down the marked vehicles."},
 };
 
 Widget addCard(const Widget& parent, const ModeCard& card, vec2 size, Ref<ModeSelection> modes) {
@@ -71,10 +74,12 @@ void addBottomBar(const Widget& body, Ref<ModeSelection> modes) {
   }
 
   const Ref<Text> blurb = bar.label("", 24).named("mode.blurb").at(anchor::kLeft, {8, 0}).width(820);
-  modes->highlighted.subscribe(blurb, [blurb](ModeButton mode) {
-    blurb->text = std::ranges::find(kCards, mode, &ModeCard::mode)->blurb;
-  });
-  bar.mainButton("mode.continue", "CONTINUE").width(330).at(anchor::kRight).onClick(modes, &ModeSelection::ModeContinueButton);
+  modes->highlighted.subscribe(
+      blurb, [blurb](ModeButton mode) { blurb->text = std::ranges::find(kCards, mode, &ModeCard::mode)->blurb; });
+  bar.mainButton("mode.continue", "CONTINUE")
+      .width(330)
+      .at(anchor::kRight)
+      .onClick(modes, &ModeSelection::ModeContinueButton);
 }
 
 }  // namespace

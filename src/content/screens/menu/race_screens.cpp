@@ -40,7 +40,8 @@ void addTiers(const MenuScene& scene, const Widget& body) {
   const vec2 size{394, 108};
   for (int index = 0; const TierCard& card : cards) {
     const Widget slot = row.group("tier", size);
-    const Widget button = slot.cardButton(card.control, size, card.accent).onClick([index] { SelectDragCat(index + 1); });
+    const Widget button =
+        slot.cardButton(card.control, size, card.accent).onClick([index] { SelectDragCat(index + 1); });
     button.image(sprites::token(icon::kGauge, card.accent), 76).at(anchor::kLeft, {16, 0});
     button.heading(card.title, 32).at(anchor::kLeft, {108, 16});
     button.label("A quick race, no garage").at(anchor::kLeft, {108, -22});

@@ -59,7 +59,8 @@ void addSettings(MenuScene& scene) {
   const Widget lines = dialog.body.column(10).at(anchor::kTop, {0, -92});
   addVolumes(lines, settings);
   addChoices(lines, settings);
-  dialog.body.caption("Keys: arrows or WASD drive, Space NOS, E gear up, H lights, C camera, P pause, F11 full screen", kMuted)
+  dialog.body
+      .caption("Keys: arrows or WASD drive, Space NOS, E gear up, H lights, C camera, P pause, F11 full screen", kMuted)
       .at(anchor::kBottom, {0, 122})
       .width(780);
   dialog.button("settings.close", "CANCEL").onClick(settings, &SettingsPanel::CloseSettings);

@@ -34,8 +34,12 @@ void addWelcomePanel(const MenuScene& scene, Ref<MenuStartUp> startUp) {
   startUp->playerName->display->overflow = Text::Overflow::Cut;
 
   body.caption("YOUR AGE").at(anchor::kTopLeft, {60, -212});
-  body.choice({{"welcome.age.1", "UNDER 13"}, {"welcome.age.2", "13 - 17"}, {"welcome.age.3", "18 - 29"}, {"welcome.age.4", "30 +"}},
-              [startUp](int group) { startUp->UserAgeGroup(group + 1); }, 146)
+  body.choice(
+          {{"welcome.age.1", "UNDER 13"},
+           {"welcome.age.2", "13 - 17"},
+           {"welcome.age.3", "18 - 29"},
+           {"welcome.age.4", "30 +"}},
+          [startUp](int group) { startUp->UserAgeGroup(group + 1); }, 146)
       .select(-1)
       .at(anchor::kTop, {0, -238});
 
