@@ -86,12 +86,12 @@ TEST_F(Police, AChangeOfLaneDodgesTheJammerAndAnotherLaneIsClosed) {
 
 TEST_F(Police, TheWordHuntTakesItsLettersInOrderAndMovesOnToTheNextWord) {
   startRun(
-      "set int currentdate 1; set string DailyGoal 0000; set int WordNo 2; set string CurrentWord Y; set int last 1");
+      "set int currentdate 1; set string DailyGoal 0000; set int WordNo 1; set string CurrentWord Y; set int last 1");
   const auto letter = awaitPickUp(pickUp::kWordHunt);
   EXPECT_EQ(letter->getInChildren<TextMesh>()->text, "Y");
   take(letter);
-  EXPECT_EQ(saved::WordNo.get(), 3);
-  EXPECT_EQ(saved::CurrentWord.get(), "RACE");
+  EXPECT_EQ(saved::WordNo.get(), 2);
+  EXPECT_EQ(saved::CurrentWord.get(), "KEY");
   EXPECT_EQ(saved::last.get(), 0);
 }
 
