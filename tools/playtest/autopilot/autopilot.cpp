@@ -14,11 +14,12 @@ constexpr float kSteeringLead = 0.22f;  // seconds that the car goes on sideways
 constexpr float kOnCourse = 0.3f;
 constexpr int kFramesBetweenPrompts = 10;
 
-// The buttons that move a halted run on.
+// The buttons that move a halted run on; every manner presses them, so that a crashing car also leaves the pit.
 constexpr const char* kPrompts[] = {"firewheel.ok", "danger.next", "pit.continue"};
 
 Intent crashingIntent() {
-  Intent intent{.mayBrake = false, .isPrey = [](Ref<Object>) { return true; }};
+  // Hits below the costly speed are free, so it keeps the NOS for the run-up.
+  Intent intent{.mayBrake = false, .usesNos = true, .isPrey = [](Ref<Object>) { return true; }};
   const float carZ = QJ_PlayerHandler::instance->object()->position().z;
   for (const road::Thing& vehicle : road::traffic()) {
     const vec3 position = vehicle.root->position();
@@ -48,7 +49,7 @@ class Autopilot {
       wanted = controlsFor(manner_ == Manner::Crash ? crashingIntent()
                            : manner_ == Manner::Win ? winningIntent()
                                                     : Intent{});
-      if (manner_ != Manner::Crash && Time::frameCount() % kFramesBetweenPrompts == 0) {
+      if (Time::frameCount() % kFramesBetweenPrompts == 0) {
         wanted.insert(wanted.end(), std::begin(kPrompts), std::end(kPrompts));
       }
     }

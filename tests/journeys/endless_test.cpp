@@ -1,0 +1,73 @@
+#include "core/saved_keys.h"
+#include "platform/ui/inspection.h"
+#include "support/journey.h"
+
+namespace cc {
+namespace {
+
+class Endless : public Journey {
+ protected:
+  // The number in a text on screen, or -1 when it is not shown.
+  int shownNumber(std::string_view name) {
+    for (const auto& text : inspection::texts()) {
+      if (text.name == name) return std::stoi(text.text);
+    }
+    return -1;
+  }
+  // Waits out a counter on screen until it stands still.
+  int settledNumber(std::string_view name) {
+    for (int last = -2;; run("wait 0.5")) {
+      const int now = shownNumber(name);
+      if (now == last) return now;
+      last = now;
+    }
+  }
+};
+
+TEST_F(Endless, AFreshSaveCrashesRevivesCrashesAgainAndIsPaidWhatItWasShownOnce) {
+  run("until visible welcome.save; tap welcome.save; until visible main.play; tap main.play");
+  run("until visible mode.endless; tap mode.endless; tap mode.oneway; tap mode.continue");
+  run("until visible garage.select; tap garage.select; until visible run.left 60");
+  const int goldBefore = saved::Currency.get();
+  const int totalScoreBefore = saved::TotalScore.get();
+
+  run("autopilot crash; until visible revive.free 300");
+  EXPECT_EQ(state()["player"]["lives"], 0);
+  run("tap revive.free; wait 1");
+  EXPECT_EQ(state()["player"]["lives"], 10);
+  EXPECT_TRUE(state()["player"]["canControl"]);
+
+  // The second offer of a launch costs silver; letting it pass ends the run. The coins on the HUD are read up to the
+  // crash, which hides it.
+  int picked = 0;
+  for (int frames = 0; !canTap("revive.coins"); ++frames) {
+    ASSERT_LT(frames, 300 * 40) << "no second crash";
+    picked = std::max(picked, shownNumber("hud.gold"));
+    run("wait 0.025");
+  }
+  run("autopilot off");
+  EXPECT_GT(picked, 0);
+  const int score = int(state()["player"]["score"].get<float>());
+  run("until visible results.double 60");
+  const int shown = settledNumber("results.total");
+  EXPECT_GT(shown, 0);
+  EXPECT_EQ(saved::Currency.get(), goldBefore + picked + shown);
+  EXPECT_EQ(saved::TotalScore.get(), totalScoreBefore + score);
+
+  // The launch's one ad is still unused, and it multiplies what the run paid.
+  const int offer = settledNumber("results.offer");
+  run("tap results.double; wait 7");
+  EXPECT_EQ(settledNumber("results.total"), offer);
+  EXPECT_EQ(saved::Currency.get(), goldBefore + picked + offer);
+  EXPECT_FALSE(canTap("results.double"));
+  EXPECT_EQ(sent("LevelComplete_DoubleCoins_Rewarded_Complete_v1296").size(), 1u);
+  EXPECT_EQ(sent("Revive_DialogShown").size(), 2u);
+  EXPECT_EQ(sent("Revive_Free_Complete").size(), 1u);
+
+  run("wait 5; until visible results.again; tap results.again; until scene 2; until visible run.left 60");
+  EXPECT_EQ(saved::Currency.get(), goldBefore + picked + offer);
+  EXPECT_EQ(saved::TotalScore.get(), totalScoreBefore + score);
+}
+
+}  // namespace
+}  // namespace cc
