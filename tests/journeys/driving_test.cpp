@@ -37,6 +37,16 @@ TEST_F(Driving, ButtonsSteerBrakeAndBoostTheCar) {
   EXPECT_EQ(Camera::showing(), Camera::main());
 }
 
+TEST_F(Driving, TheRoadsEdgeAndTheFireWheelOverruleTheButtons) {
+  saved::AccType.set(1);
+  startRun();
+  run("press run.gas; press run.right; wait 4");
+  EXPECT_GT(player("speed"), 60);  // not grinding along the barrier
+
+  run("release run.gas; release run.right; place FireBoost 0 12; wait 3");
+  EXPECT_GT(player("speed"), 110);
+}
+
 TEST_F(Driving, ThePauseMenuHoldsTheRunChangesTheControlsAndLeadsOut) {
   startRun();
   run("key back; wait 0.5");

@@ -24,8 +24,9 @@ class WVB_WheelCollider : public Component {
   // The controller calls this at the start of each of its steps.
   void measure();
 
-  // Before the controls write the next inputs, so that what the controller made of the last ones reaches the road.
-  int order() const override { return kEarly; }
+  // Before the controls write the next inputs, so that what the controller made of the last ones reaches the road:
+  // the limit at the road's edge and the fire wheel's throttle.
+  int order() const override { return kEarly - 1; }
 
  private:
   void Awake() override;
