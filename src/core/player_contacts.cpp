@@ -19,7 +19,6 @@ constexpr float kRayHeight = 0.5f;  // above the centre of mass
 constexpr float kHighBeamReach = 40;
 constexpr float kNearMissPoints = 100;
 constexpr float kGreatestComboFactor = 20;
-constexpr float kCostlySpeed = 110;
 constexpr float kBlinkSeconds = 3;
 
 enum class Hit { Front, Side, Rear };

@@ -22,6 +22,7 @@ class QJ_PlayerHandler : public Component {
   static constexpr int kFullLives = 10;
   static constexpr int kLowLives = 3;  // from here down the car smokes
   static constexpr float kPowerUpSeconds = 15;
+  static constexpr float kCostlySpeed = 110;  // a slower hit costs no life
 
   static inline Ref<QJ_PlayerHandler> instance;
   static inline Static<bool> collisionOccured{false};  // a crash waits to be announced

@@ -1,6 +1,7 @@
 #include "playtest/autopilot/autopilot.h"
 
 #include "core/player_handler.h"
+#include "core/tags.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/inspection.h"
 #include "playtest/autopilot/intent.h"
@@ -13,18 +14,26 @@ namespace {
 constexpr float kSteeringLead = 0.22f;  // seconds that the car goes on sideways after a button is let go
 constexpr float kOnCourse = 0.3f;
 constexpr int kFramesBetweenPrompts = 10;
+constexpr float kRunUp = 60;  // metres in which the car gets up to a costly speed
 
 // The buttons that move a halted run on; every manner presses them, so that a crashing car also leaves the pit.
 constexpr const char* kPrompts[] = {"firewheel.ok", "danger.next", "pit.continue"};
 
+// Hits below the costly speed are free, so it keeps the NOS for the run-up, and while it is slow it goes round the
+// vehicles too near to gather speed for.
 Intent crashingIntent() {
-  // Hits below the costly speed are free, so it keeps the NOS for the run-up.
-  Intent intent{.mayBrake = false, .usesNos = true, .isPrey = [](Ref<Object>) { return true; }};
-  const float carZ = QJ_PlayerHandler::instance->object()->position().z;
+  const QJ_PlayerHandler& player = *QJ_PlayerHandler::instance;
+  const float carZ = player.object()->position().z;
+  const float runUp = player.speed > QJ_PlayerHandler::kCostlySpeed ? 0 : kRunUp;
+  const auto isPrey = [carZ, runUp](Ref<Object> vehicle) { return vehicle->position().z > carZ + runUp; };
+  Intent intent{.mayBrake = false, .usesNos = true, .isPrey = isPrey};
   for (const road::Thing& vehicle : road::traffic()) {
     const vec3 position = vehicle.root->position();
-    if (position.z > carZ && (!intent.goal || position.z < intent.goal->z)) intent.goal = position;
+    if (isPrey(vehicle.root) && (!intent.goal || position.z < intent.goal->z)) intent.goal = position;
   }
+  // On the way it takes the coins, as a player would.
+  const auto coin = nextPickUp({pickUp::kGoldCoin});
+  if (coin && (!intent.goal || coin->z < intent.goal->z)) intent.goal = coin;
   return intent;
 }
 
