@@ -8,6 +8,7 @@
 #include "core/player_handler.h"
 #include "core/smooth_follow.h"
 #include "garage/check_point.h"
+#include "modes/ai_handler.h"
 #include "modes/start_timer.h"
 #include "platform/analytics/analytics.h"
 #include "platform/audio/audio_listener.h"
@@ -27,7 +28,11 @@ float secondsUntilControls(GameMode mode) {
 
 }  // namespace
 
-void QJ_OptionsHandler::Awake() { instance = this; }
+void QJ_OptionsHandler::Awake() {
+  instance = this;
+  registerCall("showRaceWin", &QJ_OptionsHandler::showRaceWin);
+  registerCall("DisableRace", &QJ_OptionsHandler::DisableRace);
+}
 
 void QJ_OptionsHandler::OnEnable() {
   listen(QJ_GamePlayHandler::OnPaused, &QJ_OptionsHandler::OnPaused);
@@ -42,6 +47,7 @@ void QJ_OptionsHandler::OnEnable() {
   listen(SmoothFollow::ShowDangerMessage, &QJ_OptionsHandler::ShowPitMessage);
   listen(CheckPoint::checkpointstart, &QJ_OptionsHandler::Hide);
   listen(CheckPoint::checkpointend, &QJ_OptionsHandler::Show);
+  listen(QJ_AIHandler::OnAiInvitationSend, &QJ_OptionsHandler::OnAiInvitation);
 
   Mobilebuttons->setActive(false);
   reportLevelStart();
@@ -71,6 +77,7 @@ Routine QJ_OptionsHandler::WaitForGameStart() {
   countDownAnimator->setEnabled(true);
   const GameMode mode = savedGameMode();
   co_await Seconds(secondsUntilControls(mode));
+  if (mode == GameMode::TrafficRace) StartRaceAtStart();
   Show();
   if (mode == GameMode::Challenge) StartTimer::st = true;
 }
@@ -82,6 +89,7 @@ void QJ_OptionsHandler::Update() {
     Mobilebuttons->setActive(false);
     HeliTimer->object()->setActive(false);
   }
+  raceStep();
 }
 
 void QJ_OptionsHandler::timeHeliStay() {
@@ -124,13 +132,15 @@ void QJ_OptionsHandler::leaveHoodView() {
 
 void QJ_OptionsHandler::OnCrashed() {
   if (isGameMode(GameMode::TrafficRace) && Time::timeScale() < 1) ResetTimeScale();
-  if (aiInvitationPanel) aiInvitationPanel->setActive(false);
+  endRaceOnCrash();
 }
 
 void QJ_OptionsHandler::OnRevive() {
   Show();
-  raceStart = false;
-  ai = {};
+  timer = 0;
+  raceAccept = raceStart = false;
+  ai = preAi = {};
+  Message->setActive(false);
   SmoothFollow::challengeCamStop = true;
 }
 

@@ -31,6 +31,19 @@ class QJ_OptionsHandler : public Component {
   Ref<Image> crashImage;
   Ref<Object> aiInvitationPanel;  // where the scene has racers
 
+  // The outrun race (options_race.cpp).
+  Ref<Text> aiInvitationText;
+  Ref<Object> distanceBar;  // the parent of DistanceImage
+  Ref<Text> DistanceText;
+  Ref<Image> DistanceImage;  // a radial fill, full when the race is decided
+  Sprite RedSprite, GreenSprite;
+  Ref<Object> Message;        // child 0: the player leads, child 1: the racer leads
+  Ref<Object> raceEndPanel;   // with a tween
+  Ref<Text> raceEndText;      // the result
+  Ref<Object> raceEndReward;  // hidden after a loss
+  Ref<Object> winRacepanal;
+  Ref<Text> opponentName;
+
   Ref<Object> pausedMenu;
   Ref<Object> pausedButtons;
   Ref<Object> optionsMenu;
@@ -81,6 +94,14 @@ class QJ_OptionsHandler : public Component {
   // options_panels.cpp
   void CompleteCutScene();
 
+  // options_race.cpp
+  void OnAiInvitationAccept();
+  void OnAiInvitationDecline();
+  void ResetCam();
+  void StartRaceAtStart();
+  bool racing() const { return raceStart && raceAccept && ai; }
+  Ref<Object> racer() const { return ai; }
+
  private:
   // options_handler.cpp
   void Awake() override;
@@ -102,6 +123,18 @@ class QJ_OptionsHandler : public Component {
   // Ends a slow motion, and with it a race's countdown when `startsRace`.
   Routine TimerCoroutine(bool startsRace);
 
+  // options_race.cpp
+  void OnAiInvitation(Ref<Object> racer, std::string name);
+  void raceStep();
+  void autoDecline(float ahead);
+  bool decideRace(float ahead);
+  void clearRace();
+  void showDistance(float ahead);
+  void showRaceWin();
+  void DisableRace();
+  void endRaceOnCrash();
+  Routine SetTimeScale(float target, float wait, Ref<Object> panel);
+
   // options_panels.cpp
   void OnSurprisePicked(Ref<Object> met, int kind);
   void OnWordHuntPicked();
@@ -118,8 +151,14 @@ class QJ_OptionsHandler : public Component {
   RoutineId pauseRoutine{};
   RoutineId toastRoutine{};
 
-  Ref<Object> ai;  // the racer of the pending or running race
+  Ref<Object> ai;      // the racer of the pending or running race
+  Ref<Object> preAi;   // the racer declined last
+  Ref<Object> beaten;  // the racer of the last outrun win, which its panel names and holds still
+  bool raceAccept = false;
   bool raceStart = false;
+  float timer = 0;  // seconds of the running race
+  std::string minutes = "00", seconds = "00";
+  bool once1 = true, once2 = true;  // which leader message was switched on last
 };
 
 }  // namespace cc

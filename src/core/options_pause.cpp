@@ -70,6 +70,7 @@ Routine QJ_OptionsHandler::TimerCoroutine(bool startsRace) {
   co_await Seconds(startsRace ? 0.9f : 0.15f);
   if (startsRace) {
     raceStart = true;
+    distanceBar->setActive(true);
     OnRaceStart.raise(ai);
   }
   endSlowMotion();

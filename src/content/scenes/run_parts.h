@@ -18,5 +18,6 @@ void addCrashBanner(RunScene& scene);
 void addReviveOffer(RunScene& scene);
 void addPauseMenu(RunScene& scene);
 void addNextLevelPanel(RunScene& scene);
+void addRacePanels(RunScene& scene);
 
 }  // namespace cc

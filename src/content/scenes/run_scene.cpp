@@ -94,6 +94,7 @@ void addInterface(RunScene& scene) {
   addCountdown(scene);
   addPickUpPanels(scene);
   addGoalToast(scene);
+  addRacePanels(scene);
   addFireWheelPanel(scene);
   addHelicopterWarnings(scene);
   addCrashBanner(scene);

@@ -1,5 +1,7 @@
 #include "content/scenes/run_traffic.h"
 
+#include "content/models/liveries.h"
+#include "content/prefabs/racer_car.h"
 #include "content/prefabs/traffic_vehicle.h"
 #include "core/saved_keys.h"
 #include "platform/scene/random.h"
@@ -39,6 +41,10 @@ void addTraffic(RunScene& scene) {
                                  .frequenceEasy = std::min(vehicle.frequenceEasy, mostCopies),
                                  .frequenceMedium = std::min(vehicle.frequenceMedium, mostCopies),
                                  .frequenceHard = std::min(vehicle.frequenceHard, mostCopies)});
+  }
+  // The racers follow the traffic, at the entries where the traffic race looks for them.
+  for (int racer = 0; racer < std::ssize(racerLiveries()); ++racer) {
+    pool->trafficCars.push_back({.trafficCar = [racer] { return buildRacer(racer); }, .isAI = true});
   }
 }
 

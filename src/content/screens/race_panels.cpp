@@ -1,0 +1,152 @@
+#include <fmt/format.h>
+
+#include "content/kit/brushes.h"
+#include "content/kit/ui.h"
+#include "content/scenes/run_parts.h"
+#include "content/sounds/sounds.h"
+#include "core/options_handler.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/painter.h"
+#include "platform/scene/animator.h"
+#include "platform/tween/tween_animation.h"
+
+namespace cc {
+namespace {
+
+using namespace anchor;
+using namespace theme;
+
+constexpr float kResultSeconds = 3.5f;
+constexpr float kGaugeSide = 104;
+
+void popsIn(Widget widget) {
+  widget->add<TweenAnimation>([object = widget.object()](TweenAnimation&) {
+    object->setLocalScale(vec3(0.6f));
+    return tween::scale(object, vec3(1), 0.3f).ease(Ease::OutBack).unscaled();
+  });
+}
+
+void playsWhenShown(Widget widget, Sound sound) {
+  const auto speaker = widget->add<AudioSource>();
+  speaker->clip = clip(sound);
+  speaker->playOnEnable = true;
+  speaker->ignoreListenerPause = true;
+}
+
+// A thick ring in one colour, for the distance gauge's fill.
+Sprite gaugeRing(Color color) {
+  return spriteOf({fmt::format("race.gauge.{}", brush::keyOf(color)), [color](Painter& painter, vec2 size) {
+                     painter.ellipse(size / 2.f, (size - 14.f) / 2.f).color(color).stroke(14);
+                   }});
+}
+
+void addInvitation(const RunScene& scene) {
+  QJ_OptionsHandler& options = *scene.options;
+  const Widget box = Widget(scene.menus).card({640, 250}, kGold).named("Invitation").at(0, 40).hidden();
+  options.aiInvitationPanel = box;
+  popsIn(box);
+  playsWhenShown(box, Sound::Notice);
+  box.image(sprites::token(icon::kFlag, kGold), 92).at(kTopLeft, {24, -22});
+  box.heading("CHALLENGE!", kTitleText).color(kGold).at(kTopLeft, {132, -28});
+  options.aiInvitationText = box.label("").wrap({470, 60}).at(kTopLeft, {134, -90});
+  box.caption("Lead by 100 m to win 100 coins. Trail by 100 m and you lose.", kMuted).at(0, -34);
+  box.button("race.decline", "DECLINE")
+      .size({220, 80})
+      .at(-150, -84)
+      .key(Key::Back)
+      .onClick(scene.options, &QJ_OptionsHandler::OnAiInvitationDecline);
+  box.mainButton("race.accept", "RACE!")
+      .size({300, 80})
+      .at(116, -84)
+      .withIcon(icon::kFlag)
+      .onClick(scene.options, &QJ_OptionsHandler::OnAiInvitationAccept);
+}
+
+// The leader message shows with the bar each time; the race hides it when it ends.
+void addDistanceBar(const RunScene& scene) {
+  QJ_OptionsHandler& options = *scene.options;
+  const Widget bar = Widget(scene.hud).group("DistanceBar", {kGaugeSide, kGaugeSide}).at(kTop, {0, -70}).hidden();
+  options.distanceBar = bar;
+  bar.image(sprites::roundFace(kBlue), kGaugeSide - 10);
+  bar.image(sprites::ring(14), kGaugeSide).color(withAlpha(kMuted, 0.25f));
+  options.RedSprite = gaugeRing(kDanger);
+  options.GreenSprite = gaugeRing(kGreen);
+  options.DistanceImage = bar.image(options.GreenSprite, kGaugeSide).named("race.gauge");
+  options.DistanceImage->fill = Image::Fill::Radial;
+  options.DistanceImage->fillStartDegrees = 0;
+  bar.caption("OUTRUN", kWhite).at(0, 20);
+  options.DistanceText = bar.number("+0", 30).named("race.distance").at(0, -8).width(86);
+
+  const Widget message = bar.group("Message", {240, 32}).at(0, -74);
+  options.Message = message;
+  message.tag("YOU LEAD", Style::Primary, {170, 32}).hidden();
+  message.tag("RIVAL AHEAD", Style::Danger, {170, 32}).hidden();
+  const auto show = bar->add<Animator>();
+  show->defaultState = "Show";
+  show->states["Show"] = {.length = 0, .events = {{0, [message] { message->setActive(true); }}}};
+}
+
+void addResult(const RunScene& scene) {
+  QJ_OptionsHandler& options = *scene.options;
+  const Widget panel = Widget(scene.overlays).panel({560, 150}).named("RaceResult").at(0, 150).hidden();
+  options.raceEndPanel = panel;
+  popsIn(panel);
+  playsWhenShown(panel, Sound::PanelSlide);
+  options.raceEndText =
+      panel.heading("", 26).align(Text::Align::Center).wrap({500, 110}).named("race.result").at(-70, 0);
+  const Widget reward = panel.group("Reward", {150, 60}).at(anchor::kRight, {-20, 0});
+  options.raceEndReward = reward;
+  playsWhenShown(reward, Sound::Win);
+  reward.image(sprites::goldCoins(), 56).at(kLeft);
+  reward.number("+100", 32).color(kGold).at(anchor::kRight);
+
+  const auto timer = panel->add<Animator>();
+  timer->unscaledTime = true;
+  timer->defaultState = "Show";
+  timer->states["Show"] = {.length = kResultSeconds,
+                           .events = {{kResultSeconds, [panel] { panel->setActive(false); }}}};
+}
+
+Dialog winDialog(const RunScene& scene, std::string title) {
+  const Dialog dialog = Ui(Widget(scene.menus)).dialog("RaceWon", std::move(title), {620, 320});
+  scene.options->winRacepanal = dialog;
+  popsIn(dialog.body);
+  playsWhenShown(dialog.body, Sound::Win);
+  dialog.body.shine(260).at(0, 150);
+  dialog.body.caption("YOU BEAT", kMuted).at(0, 60);
+  scene.options->opponentName = dialog.body.heading("", kHeadingText).named("racewin.opponent").at(0, 22);
+  return dialog;
+}
+
+void addOutrunWin(const RunScene& scene) {
+  const Dialog dialog = winDialog(scene, "OUTRUN WON!");
+  dialog.body.chip(sprites::goldCoin(), "+100", 170).at(0, -34);
+  dialog.buttons.mainButton("racewin.continue", "DRIVE ON")
+      .withIcon(icon::kPlay)
+      .onClick(scene.options, &QJ_OptionsHandler::ResetCam);
+}
+
+void addTrackWin(const RunScene& scene) {
+  const Dialog dialog = winDialog(scene, "RACE WON!");
+  dialog.buttons.button("racewin.menu", "MENU")
+      .withIcon(icon::kHome)
+      .onClick(scene.options, &QJ_OptionsHandler::MainMenu);
+  dialog.buttons.mainButton("racewin.again", "RACE AGAIN")
+      .withIcon(icon::kRestart)
+      .onClick(scene.options, &QJ_OptionsHandler::RestartGame);
+}
+
+}  // namespace
+
+void addRacePanels(RunScene& scene) {
+  addInvitation(scene);
+  addDistanceBar(scene);
+  addResult(scene);
+  if (scene.mode == GameMode::Track) {
+    addTrackWin(scene);
+  } else {
+    addOutrunWin(scene);
+  }
+}
+
+}  // namespace cc

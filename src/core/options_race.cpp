@@ -1,0 +1,216 @@
+// The outrun race's side of QJ_OptionsHandler: invitations, the countdown, the distance bar and the result.
+
+#include <fmt/format.h>
+
+#include "core/car/car_controller.h"
+#include "core/options_handler.h"
+#include "core/player_handler.h"
+#include "core/smooth_follow.h"
+#include "modes/ai_handler.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/scene/animator.h"
+#include "platform/tween/tween_animation.h"
+#include "platform/ui/text.h"
+
+namespace cc {
+namespace {
+
+constexpr float kInvitationTimeScale = 0.2f;
+constexpr float kDecidingLead = 100;  // units along the road
+constexpr float kPendingReach = 30;   // an invitation lapses beyond this, or once the racer is behind
+constexpr int kWinCoins = 100;
+constexpr float kWinPanelDelay = 2;  // scaled seconds
+const Color kTrailing{1, 0, 0, 1};
+const Color kLeading{0, 1, 0, 1};
+
+void holdStill(Ref<Object> car, bool frozen) {
+  if (!car) return;
+  car->get<Rigidbody>()->constraints = frozen ? freeze::kAll : freeze::kNone;
+}
+
+float zOf(Ref<Object> object) { return object->position().z; }
+
+}  // namespace
+
+void QJ_OptionsHandler::OnAiInvitation(Ref<Object> racer, std::string name) {
+  Time::setTimeScale(kInvitationTimeScale);
+  ai = racer;
+  startRoutine(SetTimeScale(0, 2 * Time::timeScale(), aiInvitationPanel));
+  aiInvitationPanel->setActive(true);
+  aiInvitationText->text = "Invitation From " + name + " For Endless Race";
+  tween::restart(aiInvitationPanel);
+}
+
+Routine QJ_OptionsHandler::SetTimeScale(float target, float wait, Ref<Object> panel) {
+  co_await Seconds(wait);
+  if (!panel->activeSelf()) {
+    Time::setTimeScale(1);
+    co_return;
+  }
+  Time::setTimeScale(target);
+  if (target == 0) AudioListener::setPaused(true);
+}
+
+void QJ_OptionsHandler::OnAiInvitationDecline() {
+  AudioListener::setPaused(false);
+  Time::setTimeScale(kInvitationTimeScale);
+  raceAccept = false;
+  preAi = ai;
+  OnRaceDecline.raise(ai);
+  ai = {};
+  aiInvitationPanel->setActive(false);
+  startRoutine(TimerCoroutine(false));
+}
+
+void QJ_OptionsHandler::OnAiInvitationAccept() {
+  aiInvitationPanel->setActive(false);
+  countDownAnimator->play("CountDown");
+  AudioListener::setPaused(false);
+  OnRaceAccept.raise(ai);
+  raceAccept = true;
+  Time::setTimeScale(kInvitationTimeScale);
+  startRoutine(TimerCoroutine(true));
+}
+
+void QJ_OptionsHandler::StartRaceAtStart() {
+  const auto racer = findComponent<QJ_AIHandler>();
+  if (!racer) return;
+  ai = racer->object();
+  OnRaceAccept.raise(ai);
+  raceAccept = raceStart = true;
+  distanceBar->setActive(true);
+  OnRaceStart.raise(ai);
+  racer->CarController->NoS = 0;
+}
+
+void QJ_OptionsHandler::raceStep() {
+  if (!ai) return;
+  if (racing()) {
+    timer += Time::deltaTime();
+    minutes = fmt::format("{:02}", int(timer / 60));
+    seconds = fmt::format("{:02}", int(std::fmod(timer, 60.f)));
+    if (decideRace(zOf(ai) - zOf(QJ_PlayerHandler::instance->object()))) return;
+  }
+  const float ahead = zOf(ai) - zOf(QJ_PlayerHandler::instance->object());
+  if (racing()) showDistance(ahead);
+  if (!raceAccept) autoDecline(ahead);
+}
+
+void QJ_OptionsHandler::autoDecline(float ahead) {
+  if (ahead < 0 || ahead > kPendingReach) OnAiInvitationDecline();
+}
+
+// A lead of more than 100 units either way ends the race.
+bool QJ_OptionsHandler::decideRace(float ahead) {
+  const std::string time = fmt::format("Your Time:{}:{}", minutes, seconds);
+  if (-ahead > kDecidingLead) {
+    beaten = ai;
+    clearRace();
+    raceEndText->text = fmt::format("You Won the Outrun\n{}\nCoins Reward: {}", time, kWinCoins);
+    raceEndReward->setActive(true);
+    for (int coin = 0; coin < kWinCoins; ++coin) OnGetGoldCoin.raise();
+    SmoothFollow::gameOver = true;
+    QJ_PlayerHandler::instance->hoodCamera->setActive(false);
+    QJcamera->setEnabled(true);
+    Mobilebuttons->setActive(false);
+    QJstats->setActive(false);
+    invoke("showRaceWin", kWinPanelDelay);
+    OnRaceEnd.raise("Player");
+    return true;
+  }
+  if (ahead > kDecidingLead) {
+    clearRace();
+    raceEndText->text = fmt::format("You Lost the Outrun\n{}", time);
+    raceEndReward->setActive(false);
+    OnRaceEnd.raise("AI");
+    return true;
+  }
+  return false;
+}
+
+void QJ_OptionsHandler::clearRace() {
+  timer = 0;
+  raceAccept = raceStart = false;
+  ai = preAi = {};
+  Message->setActive(false);
+  distanceBar->setActive(false);
+  raceEndPanel->setActive(true);
+  tween::restart(raceEndPanel);
+}
+
+void QJ_OptionsHandler::showDistance(float ahead) {
+  const bool trailing = ahead >= 0;
+  DistanceText->color = trailing ? kTrailing : kLeading;
+  DistanceText->text = fmt::format("{}{}", trailing ? "-" : "+", int(std::abs(ahead)));
+  DistanceImage->sprite = trailing ? RedSprite : GreenSprite;
+  DistanceImage->setFillAmount(std::abs(ahead) / kDecidingLead);
+  if (trailing && once1) {
+    Message->child(0)->setActive(false);
+    Message->child(1)->setActive(true);
+    once1 = false;
+    once2 = true;
+  } else if (!trailing && once2) {
+    Message->child(0)->setActive(true);
+    Message->child(1)->setActive(false);
+    once1 = true;
+    once2 = false;
+  }
+}
+
+// The beaten racer is named and held still beside the player while the panel shows.
+void QJ_OptionsHandler::showRaceWin() {
+  SmoothFollow::gameOver = false;
+  winRacepanal->setActive(true);
+  if (beaten) opponentName->text = beaten->get<QJ_AIHandler>()->displayName();
+  const Ref<QJ_PlayerHandler> player = QJ_PlayerHandler::instance;
+  holdStill(player->object(), true);
+  player->carController->canControl = false;
+  player->carController->engineRunning = false;
+  holdStill(beaten, true);
+  Time::setTimeScale(0);
+}
+
+void QJ_OptionsHandler::ResetCam() {
+  winRacepanal->setActive(false);
+  Mobilebuttons->setActive(true);
+  QJstats->setActive(true);
+  SmoothFollow::instance->confettiParticles->setActive(false);
+  SmoothFollow::gameOver = false;
+  const Ref<QJ_PlayerHandler> player = QJ_PlayerHandler::instance;
+  holdStill(player->object(), false);
+  holdStill(std::exchange(beaten, {}), false);
+  player->carController->canControl = true;
+  player->carController->engineRunning = true;
+  countDownAnimator->play("CountDown");
+  AudioListener::setPaused(false);
+  Time::setTimeScale(kInvitationTimeScale);
+  startRoutine(TimerCoroutine(true));
+}
+
+void QJ_OptionsHandler::endRaceOnCrash() {
+  aiInvitationPanel->setActive(false);
+  if (racing()) {
+    timer = 0;
+    raceAccept = raceStart = false;
+    ai = preAi = {};
+    Message->setActive(false);
+    distanceBar->setActive(false);
+    OnRaceEnd.raise("AI");
+  } else if (raceAccept) {
+    invoke("DisableRace", 1);
+  }
+}
+
+void QJ_OptionsHandler::DisableRace() {
+  timer = 0;
+  raceAccept = raceStart = false;
+  ai = preAi = {};
+  Message->setActive(false);
+  OnRaceEnd.raise("AI");
+  aiInvitationPanel->setActive(false);
+  distanceBar->setActive(false);
+}
+
+}  // namespace cc
