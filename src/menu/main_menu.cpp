@@ -86,7 +86,10 @@ void MainMenuScript::showBackButton(bool back) {
 
 void MainMenuScript::ResetUIInfo() {
   profileNameTxt->text = saved::PLAYERNAME.get();
-  goldCoinsTxt->text = std::to_string(saved::Currency.get());
+  const std::string gold = std::to_string(saved::Currency.get());
+  // Not while the menu is still coming up, when the figure only fills in.
+  if (goldCoinsTxt->text != gold && garageCarAdded) goldCoinsFlash->setActive(true);
+  goldCoinsTxt->text = gold;
   silverCoinsTxt->text = std::to_string(saved::AWARDPOINTS.get());
   playerLevelTxt->text = std::to_string(saved::PLAYERLEVEL.get());
   playerXPSlider->setValue(float(saved::XP.get()) / kExperiencePerBar);

@@ -53,6 +53,7 @@ class MainMenuScript : public Component {
   Ref<Text> profileNameTxt;
   Ref<Text> goldCoinsTxt;
   Ref<Text> silverCoinsTxt;
+  Ref<Object> goldCoinsFlash;  // flickers once when the gold changes
   Ref<Text> playerLevelTxt;
   Ref<Slider> playerXPSlider;
 

@@ -7,6 +7,7 @@
 #include "content/screens/menu/shell_screens.h"
 #include "content/sounds/sounds.h"
 #include "core/scene_index.h"
+#include "menu/animation/animation_handler.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tween_animation.h"
@@ -64,6 +65,7 @@ void build() {
                   layer("dialogs"),
                   layer("pop-ups"),
                   layer("covers")};
+  newObject("Animation handler")->add<AnimationHandler>();  // stays for every later scene
   addStage(scene);
   addSounds(*scene.menu);
   addTransitionEffects(scene);

@@ -6,7 +6,9 @@
 #include "garage/garage_browser.h"
 #include "garage/garage_tuning.h"
 #include "garage/garage_windows.h"
+#include "menu/animation/border_flare.h"
 #include "menu/animation/panel_components_controller.h"
+#include "menu/animation/simple_motions.h"
 
 namespace cc {
 namespace {
@@ -40,6 +42,18 @@ void popInChildren(const Widget& row) {
   }
 }
 
+// A faint spark that runs round the card, whose pivot is its top left corner, and lights a star at two corners.
+void addFlare(const Widget& card) {
+  const Widget spark = card.image(sprites::glow(), {1200, 420}).color(kCyan).additive();
+  const auto flare = spark.at(anchor::kTopLeft).pivot(anchor::kCenter)->add<OccilatorKesh>();
+  flare->SPEED = 0.01f;
+  for (const vec2 corner : {anchor::kBottomLeft, anchor::kTopRight}) {
+    const Widget star = card.image(sprites::sparkle(), 44).color(kCyan).additive().at(corner).pivot(anchor::kCenter);
+    star->add<SinScalling>();
+    flare->starsImg.push_back(star.hidden());
+  }
+}
+
 void addDescription(const Garage& garage) {
   constexpr float kTop = -kTopBarHeight - 22;
   GarageBrowser& browser = *garage.browser;
@@ -51,6 +65,7 @@ void addDescription(const Garage& garage) {
   browser.nameTxt = title.heading("", kTitleText).named("car name").shadow();
   browser.gradeTxt = title.tag("", Style::Primary, {52, 40});
   garage.windows->specs = buildSpecPanel(garage.body);
+  addFlare(Widget(garage.windows->specs.root));
   Widget(garage.windows->specs.root).at(anchor::kTopLeft, {kMargin, kTop - 88});
 }
 

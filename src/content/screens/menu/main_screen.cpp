@@ -1,10 +1,13 @@
 #include "content/screens/menu/shell_screens.h"
 #include "core/game_mode.h"
 #include "garage/car_table.h"
+#include "menu/animation/event_listeners.h"
 #include "menu/animation/panel_components_controller.h"
 #include "menu/animation/scaling_tween.h"
 #include "menu/animation/simple_motions.h"
 #include "menu/main_panel.h"
+#include "platform/scene/animator.h"
+#include "platform/tween/tween_animation.h"
 #include "services/service_table.h"
 #include "services/share_network.h"
 
@@ -32,10 +35,34 @@ void addTitle(const MenuScene& scene, const Widget& body) {
   });
 }
 
+// Every few seconds a glint sweeps across the button.
+void addGlint(const Widget& button) {
+  constexpr float kSweep = 230, kSweepSeconds = 0.6f, kEvery = 4, kFirst = 1.5f;
+  const Widget area = button.group("glint").stretch({26, 10}).clipped();
+  const Widget glint =
+      area.image(sprites::glow(), {110, 190}).color(withAlpha(kWhite, 0.5f)).additive().turned(-20).hidden();
+  const auto sweep = glint->add<TweenAnimation>([](TweenAnimation& self) {
+    self.object()->setLocalPosition({-kSweep, 0, 0});
+    return tween::moveLocal(self.object(), tween::kX, kSweep, self.duration).ease(Ease::InOutQuad);
+  });
+  sweep->duration = kSweepSeconds;
+  sweep->playOnEnable = true;
+
+  const auto shine = button->add<Shine>();
+  shine->flareTween = sweep;
+  const auto animator = button->add<Animator>();
+  animator->states["shine"] = {
+      .length = kEvery,
+      .loop = true,
+      .events = {{kFirst, [shine] { shine->ShineStart(); }}, {kFirst + kSweepSeconds, [shine] { shine->EndShine(); }}}};
+  animator->defaultState = "shine";
+}
+
 void addPlayButton(const MenuScene& scene, const Widget& body) {
   const Widget play = body.mainButton("main.play", "PLAY").size({340, 104}).at(anchor::kBottomRight, {-kMargin, kFoot});
   play.get<Text>()->size = 60;
   play.withIcon(icon::kFlag).pulsing(1.03f).onClick(scene.menu, &MainMenuScript::GoToModesPanel, Panel::Main);
+  addGlint(play);
 }
 
 void addTiles(MenuScene& scene, const Widget& body, Ref<MainPanel> main) {

@@ -1,4 +1,5 @@
 #include "content/screens/menu/shell_screens.h"
+#include "menu/animation/simple_motions.h"
 #include "menu/main_panel.h"
 
 namespace cc {
@@ -27,6 +28,8 @@ void addRateDialog(const MenuScene& scene, Ref<MainPanel> main) {
 void addNotEnoughCoinsDialog(const MenuScene& scene) {
   const Dialog dialog = scene.popUps.dialog("coins", "NOT ENOUGH COINS");
   scene.menu->setPanel(Panel::NotEnoughCoins, dialog);
+  const Widget rays = dialog.body.image(sprites::rays(), 210).color(withAlpha(theme::kGold, 0.45f)).additive();
+  rays.at(anchor::kLeft, {5, 14}).pivot(anchor::kCenter)->add<ChallengesRotateEffect>();
   dialog.body.image(sprites::goldCoins(), 120).at(anchor::kLeft, {50, 14});
   dialog.body.label("Every run pays coins, and so do daily goals, awards and magic boxes.", 24)
       .wrap({380, 130})

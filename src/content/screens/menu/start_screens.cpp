@@ -2,6 +2,7 @@
 #include "content/screens/poster.h"
 #include "core/scene_index.h"
 #include "menu/animation/border_flare.h"
+#include "menu/animation/simple_motions.h"
 #include "menu/animation/type_writter.h"
 #include "menu/menu_table.h"
 #include "menu/start_up.h"
@@ -52,11 +53,13 @@ void addWelcomePanel(const MenuScene& scene, Ref<MenuStartUp> startUp) {
   dialog.buttons.mainButton("welcome.save", "LET'S GO").onClick(startUp, &MenuStartUp::SaveUserInfo);
 }
 
+constexpr vec2 kLogoPlace{0, 170};
+
 // The splash's last picture, so that the menu seems to come straight out of it.
 Screen addCover(const Ui& layer, std::string name, std::string words) {
   const Screen cover = layer.screen(std::move(name));
   cover.body.image(posterOf(sceneIndex::kMenu), vec2(0)).stretch().blocking();
-  cover.body.image(sprites::logo(), {600, 240}).at(0, 170);
+  cover.body.image(sprites::logo(), {600, 240}).named("logo").at(kLogoPlace.x, kLogoPlace.y);
   cover.body.heading(std::move(words), 30).named("words").at(anchor::kBottom, {0, 44}).shadow();
   cover.body.gauge(44, kGold, 5).at(anchor::kBottom, {0, 96}).spinning(1);
   return cover;
@@ -70,6 +73,12 @@ void addStartUp(MenuScene& scene) {
   scene.menu->setPanel(Panel::CarLoading, addCover(scene.covers, "car loading", "ROLLING OUT THE CARS"));
   const Screen titleCard = addCover(scene.covers, "title card", "WELCOME BACK. THE ENGINES ARE WARMING UP");
   titleCard.body.part("words")->add<TypeWritter>();
+  // The logo drops into its place as the card comes up.
+  const Ref<Object> logo = titleCard.body.part("logo");
+  logo->setLocalPosition({kLogoPlace.x, kLogoPlace.y + 160, 0});
+  const auto drop = logo->add<AnimateObject>();
+  drop->valueX = kLogoPlace.x;
+  drop->valueY = kLogoPlace.y;
   startUp->loadingAdScreen = titleCard;
 }
 

@@ -1,4 +1,5 @@
 #include "content/screens/menu/shell_screens.h"
+#include "menu/animation/simple_motions.h"
 
 namespace cc {
 namespace {
@@ -19,8 +20,17 @@ void addProfile(const Widget& bar, MainMenuScript& menu) {
   menu.playerXPSlider = bar.bar({140, 10}, kOrange, kGold).at(anchor::kLeft, {kLeft + 56, -14}).ranged(0, 1);
 }
 
-Ref<Text> addWallet(const Widget& wallets, const Sprite& coin, std::string name) {
-  return wallets.chip(coin, "0", kWalletWidth).part("value").named(std::move(name));
+Widget addWallet(const Widget& wallets, const Sprite& coin, std::string name) {
+  const Widget chip = wallets.chip(coin, "0", kWalletWidth);
+  chip.part("value").named(std::move(name));
+  return chip;
+}
+
+// A spark over the coin that flickers out by itself.
+Ref<Object> addFlash(const Widget& chip) {
+  const Widget flash = chip.image(sprites::sparkle(), 64).color(kGold).additive().at(anchor::kLeft, {-4, 0}).hidden();
+  flash.pivot(anchor::kCenter)->add<SinScalling>();
+  return flash;
 }
 
 }  // namespace
@@ -38,8 +48,10 @@ void addTopBar(MenuScene& scene) {
   addProfile(bar, *scene.menu);
 
   const Widget wallets = bar.row(16).at(anchor::kRight, {-kMargin, 0});
-  scene.menu->silverCoinsTxt = addWallet(wallets, sprites::silverCoin(), "top.silver");
-  scene.menu->goldCoinsTxt = addWallet(wallets, sprites::goldCoin(), "top.gold");
+  scene.menu->silverCoinsTxt = addWallet(wallets, sprites::silverCoin(), "top.silver").part("top.silver");
+  const Widget gold = addWallet(wallets, sprites::goldCoin(), "top.gold");
+  scene.menu->goldCoinsTxt = gold.part("top.gold");
+  scene.menu->goldCoinsFlash = addFlash(gold);
 }
 
 }  // namespace cc
