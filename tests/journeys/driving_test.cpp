@@ -2,6 +2,7 @@
 #include "core/player_handler.h"
 #include "core/saved_keys.h"
 #include "platform/render/camera.h"
+#include "playtest/road.h"
 #include "support/journey.h"
 
 namespace cc {
@@ -11,6 +12,11 @@ class Driving : public Journey {
  protected:
   void startRun() { run("load 1; set int GameMode 1; load 3; until visible run.left; wait 0.3"); }
   float player(const char* field) { return state()["player"][field]; }
+
+  static void clearTheRoad() {
+    findObject("Traffic")->setActive(false);
+    for (const auto& car : playtest::road::traffic()) car.root->setActive(false);
+  }
 };
 
 TEST_F(Driving, ButtonsSteerBrakeAndBoostTheCar) {
@@ -40,6 +46,7 @@ TEST_F(Driving, ButtonsSteerBrakeAndBoostTheCar) {
 TEST_F(Driving, TheRoadsEdgeAndTheFireWheelOverruleTheButtons) {
   saved::AccType.set(1);
   startRun();
+  clearTheRoad();  // a car caught up in the right lane would slow it down as surely as the barrier
   run("press run.gas; press run.right; wait 4");
   EXPECT_GT(player("speed"), 60);  // not grinding along the barrier
 
