@@ -5,10 +5,12 @@
 #include "core/loading_script.h"
 #include "core/loading_splash.h"
 #include "core/saved_keys.h"
+#include "core/scene_index.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/render/screen.h"
+#include "platform/scene/scenes.h"
 #include "platform/video/video.h"
 #include "support/journey.h"
 
@@ -98,6 +100,14 @@ TEST_F(StartUp, ThePlayerReadsOfADamagedSaveAfterTheSplash) {
   relaunch();
   run("until scene 1; wait 3");
   EXPECT_TRUE(shows("Your save was damaged"));
+}
+
+TEST_F(StartUp, ARunIsReachedByTappingEachControlOnceItStandsStill) {
+  for (const char* control : {"welcome.save", "main.play", "mode.continue", "garage.select"}) {
+    run(fmt::format("until visible {0} 20; tap {0}", control));
+  }
+  driver().runUntil([] { return scenes::activeIndex() >= sceneIndex::kDay; }, "a run");
+  EXPECT_TRUE(run("wait 5; state").contains("player"));
 }
 
 TEST_F(StartUp, TheDriverAnswersBadLinesAndLoggedErrorsWithAFailure) {

@@ -9,6 +9,7 @@ namespace {
 
 // The menu writes the first saved values over the first moments of its life.
 constexpr float kMenuStartSeconds = 1.5f;
+constexpr float kStillPixels = 0.5f;
 
 float patience(Arguments& arguments) {
   return arguments.remaining() > 0 ? arguments.seconds() : Driver::kPatienceSeconds;
@@ -18,11 +19,22 @@ float untilScene(Driver& driver, int index, float seconds = Driver::kPatienceSec
   return driver.runUntil([=] { return scenes::activeIndex() == index; }, fmt::format("scene {}", index), seconds);
 }
 
+// A control that is still popping up or sliding in can be reached, but a tap would land on it and lift beside it: it
+// counts once its centre stands still from one frame to the next, so this runs a frame at least. A pulse about the
+// centre does not move it.
 float untilVisible(Driver& driver, const std::string& control, float seconds) {
+  std::optional<vec2> lastAim;
+  const auto atRest = [&] {
+    const std::optional<vec2> aim = inspection::aimAt(control).point;
+    const bool still = aim && lastAim && glm::distance(*aim, *lastAim) < kStillPixels;
+    lastAim = aim;
+    return still;
+  };
   try {
-    return driver.runUntil([&] { return inspection::aimAt(control).point.has_value(); }, control, seconds);
+    return driver.runUntil(atRest, control, seconds);
   } catch (const Failure& failure) {
-    throw Failure(fmt::format("{}: it is {}", failure.what(), inspection::aimAt(control).problem));
+    const inspection::Aim aim = inspection::aimAt(control);
+    throw Failure(fmt::format("{}: it is {}", failure.what(), aim.point ? "on the move" : aim.problem));
   }
 }
 
