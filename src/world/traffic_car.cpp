@@ -2,7 +2,6 @@
 
 #include "core/game_play_handler.h"
 #include "core/layers.h"
-#include "core/level_table.h"
 #include "core/player_handler.h"
 #include "core/saved_keys.h"
 #include "garage/check_point.h"
@@ -26,16 +25,6 @@ constexpr float kSharpLaneChangeYaw = 8.5f;
 constexpr unsigned kFlatOnRoad = freeze::kPositionY | freeze::kRotationX | freeze::kRotationZ;
 
 bool onTwoWayRoad() { return QJ_GamePlayHandler::Instance()->mode == QJ_GamePlayHandler::Mode::TwoWay; }
-
-int targetFor(CrashStats::CarType kind) {
-  const CrashMode& targets = crashLevel(saved::crashNumber.get()).crashMode;
-  switch (kind) {
-    case CrashStats::CarType::Taxi: return targets.taxitoDestroy;
-    case CrashStats::CarType::Ambulance: return targets.ambulancetoDestroy;
-    case CrashStats::CarType::Firebrigade: return targets.firbrigadeToDestroy;
-    default: return 0;
-  }
-}
 
 }  // namespace
 
@@ -69,7 +58,7 @@ void QJ_TrafficCar::Awake() {
   const Daylight daylight = QJ_GamePlayHandler::Instance()->dayOrNight;
   headlightsOn = daylight == Daylight::Night || daylight == Daylight::Rainy;
   inCrashLevel = saved::crashScene.get() == 1;
-  isDestructable = inCrashLevel && targetFor(carType) > 0;
+  isDestructable = inCrashLevel && CrashStats::targetOf(carType) > 0;
 
   rigid = get<Rigidbody>();
   rigid->drag = 1;

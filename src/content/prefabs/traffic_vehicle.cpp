@@ -1,6 +1,7 @@
 #include "content/prefabs/traffic_vehicle.h"
 
 #include "content/models/effects.h"
+#include "content/models/pickup_models.h"
 #include "content/models/traffic_model.h"
 #include "content/sounds/sounds.h"
 #include "core/layers.h"
@@ -18,6 +19,8 @@ constexpr float kBoxWidthShare = 0.92f;  // a graze of the paint is no hit
 constexpr float kBoxClearance = 0.1f;
 constexpr float kWreckPower = 1400;
 const vec3 kWreckTumble{9, 5, 7};
+constexpr float kArrowClearance = 0.4f;
+constexpr float kArrowBob = 0.6f;
 
 // A handful of cars make all the traffic, so each comes back in another colour.
 class Respray : public Component {
@@ -45,6 +48,18 @@ Ref<Object> buildWreck(const std::string& body, Color paint) {
   carWreck->power = kWreckPower;
   carWreck->blast = effects::smashBlast()();
   return wreck;
+}
+
+// Over a vehicle that the crash level wants destroyed.
+void addTargetArrow(QJ_TrafficCar& car, const Bounds& bounds) {
+  if (CrashStats::targetOf(car.carType) == 0) return;
+  const float low = bounds.max.y + kArrowClearance;
+  car.Arrow = car.object()->addChild("TargetArrow", {0, low, bounds.center().z});
+  buildTargetArrowModel(car.Arrow);
+  const auto arrow = car.Arrow->add<CrashArrow>();
+  arrow->kind = car.carType;
+  arrow->initialPosition = low;
+  arrow->targetPosition = low + kArrowBob;
 }
 
 Ref<Collider> addBodyBox(Ref<Object> root, Bounds bounds) {
@@ -79,6 +94,7 @@ Ref<Object> buildTrafficVehicle(const TrafficSpec& vehicle) {
   car->engineSound = clip(Sound::TrafficEngine);
   root->add<QJ_TrafficCarCollisionDetection>();
   root->add<Respray>(model.looks, vehicle.paints);
+  addTargetArrow(*car, model.looks.bounds);
   return root;
 }
 

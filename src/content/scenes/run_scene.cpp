@@ -12,6 +12,7 @@
 #include "content/prefabs/road_colliders.h"
 #include "content/scenes/drag/drag_scene.h"
 #include "content/scenes/run_parts.h"
+#include "content/scenes/run_levels.h"
 #include "content/scenes/run_pit_lane.h"
 #include "content/scenes/run_traffic.h"
 #include "content/screens/results/results.h"
@@ -122,6 +123,7 @@ void buildRun(int buildIndex) {
   newObject("EndlessAnalytics")->add<Mode_Endless>();
   addTraffic(scene);
   addPickUps(scene);
+  addLevels(scene);
   addPitLane(scene);
 }
 

@@ -1,6 +1,7 @@
 #include "playtest/autopilot/autopilot.h"
 
 #include "core/player_handler.h"
+#include "core/saved_keys.h"
 #include "core/tags.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/inspection.h"
@@ -44,7 +45,14 @@ std::vector<std::string> controlsFor(const Intent& intent) {
   const QJ_PlayerHandler& player = *QJ_PlayerHandler::instance;
   const Course course = plotCourse(intent);
   const float error = course.x - (player.object()->position().x + player.rigid->velocity.x * kSteeringLead);
-  std::vector<std::string> controls{course.blocked && intent.mayBrake ? "run.brake" : "run.gas"};
+  // The automatic throttle can only be held back by the brake.
+  const bool tooFast = intent.topSpeed && player.speed > *intent.topSpeed;
+  std::vector<std::string> controls;
+  if ((course.blocked && intent.mayBrake) || (tooFast && saved::AccType.get() == 0)) {
+    controls.push_back("run.brake");
+  } else if (!tooFast) {
+    controls.push_back("run.gas");
+  }
   if (std::abs(error) > kOnCourse) controls.push_back(error > 0 ? "run.right" : "run.left");
   if (intent.usesNos && !course.blocked) controls.push_back("run.nos");
   return controls;

@@ -20,6 +20,7 @@ std::optional<vec3> nextPickUp(std::initializer_list<std::string_view> names) {
 
 Intent winningIntent() {
   if (isGameMode(GameMode::Drag)) return dragIntent();
+  if (isGameMode(GameMode::Challenge)) return levelIntent();
   return {.goal = nextPickUp({pickUp::kBooster, pickUp::kGoldenBooster, pickUp::kGoldCoin, pickUp::kSilverCoin}),
           .usesNos = true};
 }

@@ -17,6 +17,7 @@ struct Intent {
   bool seeksNearMisses = false;
   bool mayBrake = true;
   bool usesNos = false;
+  std::optional<float> topSpeed;  // km/h above which it lets the gas go
   std::function<bool(Ref<Object> vehicle)> isPrey;  // vehicles that it drives into; unset: none
   std::optional<std::vector<std::string>> holds;    // when set, it holds exactly these controls and does not steer
 };
@@ -27,6 +28,7 @@ std::optional<vec3> nextPickUp(std::initializer_list<std::string_view> names);
 // How to win the run that is under way.
 Intent winningIntent();
 Intent dragIntent();
+Intent levelIntent();
 
 // The x to steer for, and whether there is no way past what lies ahead.
 struct Course {

@@ -1,0 +1,91 @@
+#include <cstdlib>
+
+#include "core/level_table.h"
+#include "core/player_handler.h"
+#include "core/saved_keys.h"
+#include "garage/car_table.h"
+#include "modes/challenges.h"
+#include "modes/levels/level_kind.h"
+#include "support/journey.h"
+
+namespace cc {
+namespace {
+
+constexpr float kLongestLevel = 400;  // seconds
+constexpr int kStarterCar = 0;
+constexpr int kStarterLevels = 10;  // challenges that the first car must be able to win
+
+struct Device {
+  const char* name;
+  int memoryMb, graphicsMb;
+};
+
+constexpr Device kTopTier{"top tier", 4096, 2048};
+constexpr Device kLowEnd{"low end", 1024, 256};
+
+struct Level {
+  LevelKind kind;
+  int number;
+
+  int car() const { return kind == LevelKind::Challenge && number <= kStarterLevels ? kStarterCar : kGarageCars - 1; }
+};
+
+std::string nameOf(const Level& level) {
+  const char* kinds[] = {"Challenge", "Fuel", "Crash"};
+  return fmt::format("{}{}", kinds[int(level.kind)], level.number);
+}
+
+// Sets the level up as the level lists would, and plays it to its end.
+class LevelRun : public Journey {
+ protected:
+  void playToTheEnd(const Level& level, const Device& device, std::string_view manner) {
+    options.launch.device.systemMemoryMb = device.memoryMb;
+    options.launch.device.graphicsMemoryMb = device.graphicsMb;
+    relaunch();
+    run("load 1");
+    saved::GameMode.set(int(GameMode::Challenge));
+    saved::fuelScene.set(level.kind == LevelKind::Fuel);
+    saved::crashScene.set(level.kind == LevelKind::Crash);
+    const saved::Int number = level.kind == LevelKind::Fuel    ? saved::fuelNumber
+                              : level.kind == LevelKind::Crash ? saved::crashNumber
+                                                               : saved::ChallengeNumber;
+    number.set(level.number);
+    saved::SelectedModeIndex.set(level.kind == LevelKind::Challenge && isTwoWayChallenge(level.number));
+    saved::SELECTEDCAR.set(level.car());
+    run(fmt::format("load 3; autopilot {}", manner));
+    driver().runUntil([] { return QJ_PlayerHandler::instance && QJ_PlayerHandler::instance->gameOver; },
+                      "the end of the level", kLongestLevel);
+  }
+};
+
+class LevelSweep : public LevelRun, public testing::WithParamInterface<std::tuple<Level, Device>> {};
+
+TEST_P(LevelSweep, TheAutopilotWinsIt) {
+  const auto& [level, device] = GetParam();
+  playToTheEnd(level, device, "win");
+  EXPECT_TRUE(Mode_Challenges::complete) << *Mode_Challenges::Reason;
+}
+
+std::vector<Level> sweptLevels() {
+  if (!std::getenv("CLOSECALL_ALL_LEVELS")) {
+    return {{LevelKind::Challenge, 1}, {LevelKind::Challenge, 6}, {LevelKind::Challenge, 28},
+            {LevelKind::Fuel, 5},      {LevelKind::Crash, 5}};
+  }
+  std::vector<Level> levels;
+  for (int n = 1; n <= kChallengeLevels; ++n) levels.push_back({LevelKind::Challenge, n});
+  for (int n = 1; n <= kFuelLevels; ++n) levels.push_back({LevelKind::Fuel, n});
+  for (int n = 1; n <= kCrashLevels; ++n) levels.push_back({LevelKind::Crash, n});
+  return levels;
+}
+
+std::string caseName(const testing::TestParamInfo<std::tuple<Level, Device>>& info) {
+  const Device& device = std::get<Device>(info.param);
+  return nameOf(std::get<Level>(info.param)) + (device.memoryMb == kLowEnd.memoryMb ? "LowEnd" : "TopTier");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelSweep,
+                         testing::Combine(testing::ValuesIn(sweptLevels()), testing::Values(kTopTier, kLowEnd)),
+                         caseName);
+
+}  // namespace
+}  // namespace cc
