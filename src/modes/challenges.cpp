@@ -237,8 +237,8 @@ void Mode_Challenges::ChallengeComplete(int levelNumber) {
     case LevelKind::Challenge:
       saved::Challenge(levelNumber).set(1);
       saved::CurrentLevel.set(levelNumber);
-      analytics::send("Challenges_level_Complete_v1292", {{"level_index", saved::ChallengeNumber.get()},
-                                                          {"Time", secondsSince(TimeSpent)}});
+      analytics::send("Challenges_level_Complete_v1292",
+                      {{"level_index", saved::ChallengeNumber.get()}, {"Time", secondsSince(TimeSpent)}});
       saved::playerdeaths(saved::ChallengeNumber.get()).set(0);
       break;
   }

@@ -34,17 +34,17 @@ class Mode_Challenges : public Component {
   Ref<Text> scoreLabel;
   Ref<Object> bg;  // behind the counters
   Ref<Text> desc, des02;
-  Ref<Text> headingLabel;  // the results' title
-  Ref<Text> reasonLabel;   // beside it
+  Ref<Text> headingLabel;                     // the results' title
+  Ref<Text> reasonLabel;                      // beside it
   Ref<Object> challengeDescriptionContainer;  // the objective, shown before the start
-  Ref<Text> levelTitleLabel;  // which level it is
+  Ref<Text> levelTitleLabel;                  // which level it is
   Ref<Text> challengeDesText;
   Ref<Object> playerSpawnPosition;
   Prefab starModel;
   std::vector<float> lanes;  // x of the four lanes
 
   float timer = 0;
-  bool once = false;  // the level is decided
+  bool once = false;           // the level is decided
   int currentChallengeNo = 0;  // the level's row
 
   static std::string clockText(float secondsLeft);

@@ -15,7 +15,7 @@ class CrashStats : public Component {
 
   static inline Ref<CrashStats> instance;
 
-  Ref<AudioSource> crash;   // played by the player's car at each smash
+  Ref<AudioSource> crash;  // played by the player's car at each smash
   std::array<Ref<Text>, 3> title;
   std::array<Ref<Text>, 3> totalCount;
   Ref<Text> crashText;  // says what was destroyed; shown by its own animation

@@ -68,8 +68,11 @@ TEST_P(LevelSweep, TheAutopilotWinsIt) {
 
 std::vector<Level> sweptLevels() {
   if (!std::getenv("CLOSECALL_ALL_LEVELS")) {
-    return {{LevelKind::Challenge, 1}, {LevelKind::Challenge, 6}, {LevelKind::Challenge, 28},
-            {LevelKind::Fuel, 5},      {LevelKind::Crash, 5}};
+    return {{LevelKind::Challenge, 1},
+            {LevelKind::Challenge, 6},
+            {LevelKind::Challenge, 28},
+            {LevelKind::Fuel, 5},
+            {LevelKind::Crash, 5}};
   }
   std::vector<Level> levels;
   for (int n = 1; n <= kChallengeLevels; ++n) levels.push_back({LevelKind::Challenge, n});

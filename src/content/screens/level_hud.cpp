@@ -43,12 +43,14 @@ void addGoal(Widget area, Mode_Challenges& mode) {
 void addChallengeCounters(Widget row, Mode_Challenges& mode) {
   const Widget stars = counter(row, "LevelStars", icon::kStar, kGold, 130);
   mode.starsCollectedLabel = stars.number("0", 26).named("level.stars").at(anchor::kRight, {-58, 0}).width(40);
-  mode.starsCollectedTotal = stars.number("", 20).named("level.stars.total").color(kMuted).at(anchor::kRight, {-14, -2});
+  mode.starsCollectedTotal =
+      stars.number("", 20).named("level.stars.total").color(kMuted).at(anchor::kRight, {-14, -2});
   addPop(Widget(mode.starsCollectedLabel->object()));
 
   const Widget calls = counter(row, "LevelCloseCalls", icon::kBolt, kCyan, 130);
   mode.closeCallLabel = calls.number("0", 26).named("level.closecalls").at(anchor::kRight, {-58, 0}).width(40);
-  mode.closeCallTotal = calls.number("", 20).named("level.closecalls.total").color(kMuted).at(anchor::kRight, {-14, -2});
+  mode.closeCallTotal =
+      calls.number("", 20).named("level.closecalls.total").color(kMuted).at(anchor::kRight, {-14, -2});
   addPop(Widget(mode.closeCallLabel->object()));
 
   const Widget clock = counter(row, "LevelTimer", icon::kTimer, kWhite, 140);

@@ -17,8 +17,8 @@ const ChallengeRule kCollect{Goal::Stars, Clock::None, Limit::None, false, kStar
 const ChallengeRule kScore{Goal::Score};
 const ChallengeRule kSpeed{Goal::Clock, Clock::Speeding};
 const ChallengeRule kNoBrakes{Goal::Distance, Clock::None, Limit::None, true};
-const ChallengeRule kStarsInDistance{Goal::Stars, Clock::None, Limit::Distance, false, kStarsFar,
-                                     "{stars} stars not collected"};
+const ChallengeRule kStarsInDistance{Goal::Stars, Clock::None, Limit::Distance,
+                                     false,       kStarsFar,   "{stars} stars not collected"};
 
 const ChallengeRule kRules[] = {
     kDrive,

@@ -17,7 +17,7 @@ struct Intent {
   bool seeksNearMisses = false;
   bool mayBrake = true;
   bool usesNos = false;
-  std::optional<float> topSpeed;  // km/h above which it lets the gas go
+  std::optional<float> topSpeed;                    // km/h above which it lets the gas go
   std::function<bool(Ref<Object> vehicle)> isPrey;  // vehicles that it drives into; unset: none
   std::optional<std::vector<std::string>> holds;    // when set, it holds exactly these controls and does not steer
 };

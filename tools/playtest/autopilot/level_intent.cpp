@@ -15,7 +15,7 @@ using Goal = ChallengeRule::Goal;
 using Clock = ChallengeRule::Clock;
 using Limit = ChallengeRule::Limit;
 
-constexpr int kLeftLanes = 1;            // the last lane left of the middle
+constexpr int kLeftLanes = 1;  // the last lane left of the middle
 // km/h, so that there is time to reach what comes down the road, and the distance lasts for the stars to come
 constexpr float kHuntingSpeed = 100;
 
@@ -60,8 +60,8 @@ Intent challengeIntent() {
     case Goal::ExactCloseCalls: intent.seeksNearMisses = true; break;
     default: break;
   }
-  const bool keepsLeft = rule.goal == Goal::LeftStretch || rule.clock == Clock::LeftSide ||
-                         rule.clock == Clock::LeftSideFromStart;
+  const bool keepsLeft =
+      rule.goal == Goal::LeftStretch || rule.clock == Clock::LeftSide || rule.clock == Clock::LeftSideFromStart;
   if (keepsLeft) intent.lastLane = kLeftLanes;
   return intent;
 }
