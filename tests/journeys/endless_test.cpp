@@ -1,3 +1,4 @@
+#include "core/player_handler.h"
 #include "core/saved_keys.h"
 #include "platform/ui/inspection.h"
 #include "support/journey.h"
@@ -67,6 +68,29 @@ TEST_F(Endless, AFreshSaveCrashesRevivesCrashesAgainAndIsPaidWhatItWasShownOnce)
   run("wait 5; until visible results.again; tap results.again; until scene 2; until visible run.left 60");
   EXPECT_EQ(saved::Currency.get(), goldBefore + picked + offer);
   EXPECT_EQ(saved::TotalScore.get(), totalScoreBefore + score);
+}
+
+// A real oncoming car, met nose to nose by the fastest car at the coarsest step, costs one life and no more.
+TEST_F(Endless, AHeadOnHitAtTopSpeedAndTheCoarsestStepIsAFrontHit) {
+  run("load 1; set int GameMode 1; set int SelectedModeIndex 1; set int SELECTEDCAR 9; set int FirstTimrPickUp 1");
+  run("set float DefaultFixedUpdate 0.032; load 3; until visible run.left; autopilot avoid; wait 20; autopilot off");
+  QJ_PlayerHandler& player = *QJ_PlayerHandler::instance;
+  for (int frames = 0; player.FireBoostOn || player.ghostOn || player.shieldOn; ++frames) {
+    ASSERT_LT(frames, 40 * 20) << "a power-up that never ends";
+    run("wait 0.025");
+  }
+  if (player.object()->position().x > 0) run("press run.left; wait 0.5; release run.left; wait 1");
+  ASSERT_LE(player.object()->position().x, 0);
+  ASSERT_GT(state()["player"]["speed"], 270);
+  EXPECT_FLOAT_EQ(state()["fixedStep"].get<float>(), 0.032f);
+
+  std::vector<int> hits;
+  QJ_PlayerHandler::OnCarHit.subscribe(player.object(), [&](int lives) { hits.push_back(lives); });
+  const int lives = player.livesCount;
+  run("place Traffic 0 150; wait 2.5");
+  EXPECT_EQ(hits, std::vector{lives - 1});
+  EXPECT_EQ(player.livesCount, lives - 1);
+  EXPECT_FALSE(QJ_PlayerHandler::isRevive);
 }
 
 }  // namespace

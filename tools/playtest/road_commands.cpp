@@ -1,5 +1,6 @@
 #include "content/prefabs/pick_ups.h"
 #include "content/prefabs/traffic_vehicle.h"
+#include "core/game_play_handler.h"
 #include "core/player_handler.h"
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/commands.h"
@@ -20,10 +21,15 @@ Json listOf(const std::vector<road::Thing>& things) {
   return list;
 }
 
+// As the pool would place it: on a two-way road, a car left of the middle comes the other way.
 void placeTraffic(vec3 position) {
   const auto car = instantiate([] { return buildTrafficVehicle(trafficTable()[kPlacedVehicle]); }, position);
+  const auto traffic = car->get<QJ_TrafficCar>();
   const auto lane = std::ranges::min_element(kLanes, {}, [&](float x) { return std::abs(x - position.x); });
-  car->get<QJ_TrafficCar>()->currentLine = int(lane - kLanes.begin());
+  traffic->currentLine = int(lane - kLanes.begin());
+  traffic->wrongTrafficVechicle =
+      QJ_GamePlayHandler::Instance()->mode == QJ_GamePlayHandler::Mode::TwoWay && position.x <= 0;
+  if (traffic->wrongTrafficVechicle) car->setRotation(angleAxis(180, kUp));
 }
 
 void place(Call call) {
