@@ -70,6 +70,16 @@ TEST_F(Endless, AFreshSaveCrashesRevivesCrashesAgainAndIsPaidWhatItWasShownOnce)
   EXPECT_EQ(saved::TotalScore.get(), totalScoreBefore + score);
 }
 
+// The first run lays its fire wheels across the road, and a newcomer who only holds the car straight meets one.
+TEST_F(Endless, TheFirstFireWheelIsMetDrivingStraightOnAndExplainedOnce) {
+  run("until visible welcome.save; tap welcome.save; until visible main.play; set int GameMode 1; load 3");
+  run("until visible firewheel.ok 40; tap firewheel.ok; wait 1");
+  EXPECT_FALSE(canTap("firewheel.ok"));
+  EXPECT_EQ(state()["timeScale"], 1);
+  EXPECT_EQ(saved::FireBoost.get(), 1);
+  EXPECT_EQ(sent("FireWheelPick_v1296").size(), 1u);
+}
+
 // A real oncoming car, met nose to nose by the fastest car at the coarsest step, costs one life and no more.
 TEST_F(Endless, AHeadOnHitAtTopSpeedAndTheCoarsestStepIsAFrontHit) {
   run("load 1; set int GameMode 1; set int SelectedModeIndex 1; set int SELECTEDCAR 9; set int FirstTimrPickUp 1");

@@ -64,7 +64,7 @@ TEST_F(Traffic, TheFireWheelSmashesCarsAndAFlushSparesNothingThatIsStillToBePlac
   startRun("set int FireBoost 1");
   const float mass = QJ_PlayerHandler::instance->rigid->mass;
   run("place FireBoost 0 3; wait 0.5");
-  const auto victim = place(0, 15);
+  const auto victim = place(QJ_PlayerHandler::instance->object()->position().x, 15);
   victim->maximumSpeed = victim->maximumSpeed02 = 0;
   driver().runUntil([&] { return !victim->object()->activeSelf(); }, "the smash", 5);
   run("wait 3");

@@ -25,6 +25,7 @@
 #include "garage/car_table.h"
 #include "services/endless_analytics.h"
 #include "world/balloon.h"
+#include "world/lane_bag.h"
 
 namespace cc {
 namespace {
@@ -44,6 +45,7 @@ constexpr Setting kSettings[] = {
 };
 
 const vec3 kSpawnPoint{0, kCarRestHeight, 100};
+constexpr int kStartingLane = 2;  // the inner lane of the player's own side, where a two-way road's traffic goes along
 constexpr int kPoliceChaseSpeed = 250;
 
 const Setting& settingOf(int buildIndex) { return at(kSettings, buildIndex - RunScene::kFirstWorldIndex); }
@@ -73,7 +75,11 @@ void addHandlers(RunScene& scene) {
     handler.playerCars.push_back([car] { return buildPlayerCar(car, CarRole::Player); });
     handler.DragplayerCars.push_back([car] { return buildDragPlayer(car); });
   }
-  handler.spawnLocation = root->addChild("SpawnLocation", kSpawnPoint);
+  // On the highway the car starts in a lane, not astride two, so that driving straight on meets what lies in that lane.
+  // The race modes keep the middle, which they lay out their racers about.
+  const bool onTheHighway = scene.mode != GameMode::TrafficRace && scene.mode != GameMode::Track;
+  const vec3 spawn = kSpawnPoint + kRight * (onTheHighway ? kLanes[kStartingLane] : 0);
+  handler.spawnLocation = root->addChild("SpawnLocation", spawn);
   handler.DragspawnLocation = root->addChild("DragSpawnLocation", kSpawnPoint);
   handler.gameplayCanvas = scene.canvas->get<Canvas>();
   handler.dayOrNight = settingOf(scene.buildIndex).light;
