@@ -83,15 +83,15 @@ TEST_F(Endless, TheFirstFireWheelIsMetDrivingStraightOnAndExplainedOnce) {
 // A real oncoming car, met nose to nose by the fastest car at the coarsest step, costs one life and no more.
 TEST_F(Endless, AHeadOnHitAtTopSpeedAndTheCoarsestStepIsAFrontHit) {
   run("load 1; set int GameMode 1; set int SelectedModeIndex 1; set int SELECTEDCAR 9; set int FirstTimrPickUp 1");
-  run("set float DefaultFixedUpdate 0.032; load 3; until visible run.left; autopilot avoid; wait 20; autopilot off");
+  run("set float DefaultFixedUpdate 0.032; load 3; until visible run.left; autopilot avoid");
   QJ_PlayerHandler& player = *QJ_PlayerHandler::instance;
-  for (int frames = 0; player.FireBoostOn || player.ghostOn || player.shieldOn; ++frames) {
-    ASSERT_LT(frames, 40 * 20) << "a power-up that never ends";
-    run("wait 0.025");
-  }
-  if (player.object()->position().x > 0) run("press run.left; wait 0.5; release run.left; wait 1");
-  ASSERT_LE(player.object()->position().x, 0);
-  ASSERT_GT(state()["player"]["speed"], 270);
+  const auto ready = [&] { return player.speed > 270 && !player.FireBoostOn && !player.ghostOn && !player.shieldOn; };
+  driver().runUntil(ready, "top speed with no power-up on", 60);
+  // Over to the oncoming side, to its inner lane.
+  run("autopilot off; press run.left");
+  driver().runUntil([&] { return player.object()->position().x < -1; }, "the oncoming side", 3);
+  run("release run.left; wait 0.5");
+  ASSERT_GT(player.speed, 270);
   EXPECT_FLOAT_EQ(state()["fixedStep"].get<float>(), 0.032f);
 
   std::vector<int> hits;
