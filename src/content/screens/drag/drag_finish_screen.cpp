@@ -63,6 +63,8 @@ void addLines(Widget side, DragScene& scene, Ref<AudioSource> speaker) {
 void addDragFinishScreen(DragScene& scene) {
   const Widget side = Widget(scene.run.overlays).group("DragFinish", {520, 720}).at(kLeft, {kMargin, 0}).hidden();
   scene.finish->EndCanvas = side;
+  scene.finish->nextRace = scene.run.nextRace;
+  scene.finish->headingLabel = scene.run.headingLabel;
   const Ref<AudioSource> speaker = side->add<AudioSource>();
   addVerdict(side, *scene.finish, speaker);
   addLines(side, scene, speaker);

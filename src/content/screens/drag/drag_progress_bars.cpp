@@ -24,7 +24,7 @@ void addClock(Widget hud, Ref<DragRace> race) {
   race->outer2 = panel;
   panel.image(sprites::slant(), {18, 68}).color(kCyan).at(kLeft);
   panel.caption("TIME").at(kLeft, {30, 19});
-  const Ref<Text> time = panel.number("", 42).named("drag.time").at(kLeft, {24, -10}).width(134);
+  const Ref<Text> time = panel.number("0.00", 42).named("drag.time").at(kLeft, {24, -10}).width(134);
   panel->add<Staging>([time, race](float) { time->text = fmt::format("{:.2f}", race->raceSeconds); });
 }
 

@@ -13,7 +13,7 @@ namespace {
 using namespace anchor;
 using namespace theme;
 
-constexpr float kGreenSeconds = 0.5f;
+constexpr float kGreenSeconds = 0.35f;
 const Color kUnlit = rgb(0x2A3350);
 
 std::string raceTitle() {
@@ -81,8 +81,8 @@ Ref<Object> buildCountdown(Widget hud, const StartLights& gantry) {
   }
   countdown.events.push_back({countdown.length, [tree, gantry] {
                                 for (const Ref<Object>& red : gantry.red) red->setActive(false);
-                                // Up and out of the way of the start's grade.
-                                tween::moveLocal(tree, tween::kY, 260, kGreenSeconds).ease(Ease::InBack);
+                                // Up and out of the way of the start's grade, which shows at once.
+                                tween::moveLocal(tree, tween::kY, 260, kGreenSeconds).ease(Ease::OutCubic);
                               }});
   Animator& animator = *counter->add<Animator>();
   animator.states[animator.defaultState = "countdown"] = countdown;
