@@ -25,5 +25,7 @@ endforeach()
 copy_font(Roboto-BlackItalic.ttf heading.ttf)
 copy_font(Play-Bold.ttf label.ttf)
 copy_font(materialdesignicons-webfont.ttf icons.ttf)
+copy_font(DejaVuSans-Bold.ttf fallback.ttf)
+copy_font(DroidSansFallbackFull.ttf fallback_wide.ttf)
 
 add_custom_target(assets ALL DEPENDS ${asset_files})

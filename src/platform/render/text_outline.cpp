@@ -26,18 +26,34 @@ class Faces {
   }
   ~Faces() { FT_Done_FreeType(library_); }
 
-  FT_Face open(Font font) {
-    static constexpr std::array kFiles{"fonts/heading.ttf", "fonts/label.ttf", "fonts/icons.ttf"};
-    const auto index = size_t(font);
+  FT_Face open(Font font) { return open(size_t(font)); }
+
+  // The face that draws the character: the font's own, else the first of the fallbacks that has it, which cover the
+  // other scripts that a typed name may be in. The icons have no fallback.
+  FT_Face faceFor(Font font, char32_t character) {
+    const FT_Face own = open(font);
+    if (font == Font::Icons || FT_Get_Char_Index(own, character) != 0) return own;
+    for (size_t fallback = kFonts; fallback < kFiles.size(); ++fallback) {
+      const FT_Face face = open(fallback);
+      if (FT_Get_Char_Index(face, character) != 0) return face;
+    }
+    return own;
+  }
+
+ private:
+  static constexpr size_t kFonts = 3;  // by Font; the fallbacks follow
+  static constexpr std::array kFiles{"fonts/heading.ttf", "fonts/label.ttf", "fonts/icons.ttf", "fonts/fallback.ttf",
+                                     "fonts/fallback_wide.ttf"};
+
+  FT_Face open(size_t index) {
     if (!faces_[index] && FT_New_Face(library_, assetPath(kFiles[index]).c_str(), 0, &faces_[index])) {
       throw FatalError(fmt::format("cannot read the font {}", kFiles[index]));
     }
     return faces_[index];
   }
 
- private:
   FT_Library library_ = nullptr;
-  std::array<FT_Face, 3> faces_{};
+  std::array<FT_Face, kFiles.size()> faces_{};
 };
 
 struct Pen {
@@ -74,9 +90,10 @@ TextOutline outlineText(std::u32string_view text, Font font) {
                                              cubicTo};
   static Faces faces;
   const std::lock_guard lock(faces.mutex);
-  const FT_Face face = faces.open(font);
-  Pen pen{.emsPerUnit = 1.f / face->units_per_EM};
+  Pen pen{.emsPerUnit = 1.f / faces.open(font)->units_per_EM};
   for (const char32_t character : text) {
+    const FT_Face face = faces.faceFor(font, character);
+    pen.emsPerUnit = 1.f / face->units_per_EM;
     if (FT_Load_Char(face, character, FT_LOAD_NO_SCALE)) continue;
     FT_Outline_Decompose(&face->glyph->outline, &kTracing, &pen);
     pen.outline.advance += float(face->glyph->advance.x) * pen.emsPerUnit;
