@@ -5,22 +5,18 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/random.h"
 #include "support/test_track.h"
+#include "support/tiers.h"
 
 namespace cc {
 namespace {
 
 constexpr int kTopCar = kGarageCars - 1;
 
-struct Tier {
-  float step;
-  int framesPerSecond;
-};
-
 class Handling : public TestTrack, public testing::WithParamInterface<Tier> {
  protected:
   Handling() {
     Time::setFixedStep(GetParam().step);
-    frame = 1 / float(GetParam().framesPerSecond);
+    frame = GetParam().frame();
   }
 
   void watch(float seconds, const std::function<void()>& eachFrame) {
@@ -30,8 +26,7 @@ class Handling : public TestTrack, public testing::WithParamInterface<Tier> {
   float yaw() const { return deltaAngle(0, car.root->eulerAngles().y); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Tiers, Handling,
-                         testing::Values(Tier{0.032f, 27}, Tier{0.027f, 27}, Tier{0.024f, 33}, Tier{0.02f, 40}));
+INSTANTIATE_TEST_SUITE_P(Tiers, Handling, kEveryTier);
 
 TEST_P(Handling, EveryCarClimbsThroughItsGearsToItsTopSpeedAndHoldsItsLine) {
   for (int index = 0; index < kGarageCars; ++index) {
@@ -57,7 +52,8 @@ TEST_P(Handling, EveryCarClimbsThroughItsGearsToItsTopSpeedAndHoldsItsLine) {
 }
 
 TEST_P(Handling, ALaneChangeIsBriskAndEndsStraight) {
-  const std::pair<int, float> kRuns[] = {{0, 65}, {0, 160}, {3, 198}, {kTopCar, 120}, {kTopCar, 280}};
+  const std::pair<int, float> kRuns[] = {{0, 65},       {0, 110},       {0, 160},       {3, 198},      {5, 230},
+                                         {kTopCar, 80}, {kTopCar, 120}, {kTopCar, 200}, {kTopCar, 280}};
   for (const unsigned frozen : {freeze::kNone, freeze::kRotationY}) {
     for (const auto& [index, kmh] : kRuns) {
       SCOPED_TRACE(testing::Message() << "car " << index << " at " << kmh << " frozen " << frozen);
@@ -183,9 +179,7 @@ TEST_P(Handling, ADragCarStandsStillLiftsItsNoseAndReachesEveryShiftMark) {
   }
 }
 
-using Upgrades = TestTrack;
-
-TEST_F(Upgrades, EachMakesAMeasurableDifference) {
+TEST_P(Handling, EachUpgradeMakesAMeasurableDifference) {
   const std::function<float()> kTrials[kUpgradeTracks] = {
       [&] { return driver->gas = 1, driveUntil([&] { return speed() > 140; }, 20); },
       [&] { return driver->gas = 1, drive(15), 1 / speed(); },

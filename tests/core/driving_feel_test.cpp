@@ -1,0 +1,92 @@
+#include "core/car/car_controller.h"
+#include "core/saved_keys.h"
+#include "garage/car_save_keys.h"
+#include "garage/car_table.h"
+#include "platform/render/camera.h"
+#include "support/bare_run.h"
+#include "support/tiers.h"
+
+namespace cc {
+namespace {
+
+// The real car with its real controls, at each tier's step and frame rate.
+class Feel : public BareRun, public testing::WithParamInterface<Tier> {
+ protected:
+  Feel() { saved::DefaultFixedUpdate.set(GetParam().step); }
+
+  void runFor(float seconds) { BareRun::runFor(seconds, GetParam().frame()); }
+
+  // The seconds until `done`, or `limit`.
+  float secondsUntil(const std::function<bool()>& done, float limit) {
+    float seconds = 0;
+    for (; seconds < limit && !done(); seconds += GetParam().frame()) runFrames(1, GetParam().frame());
+    return seconds;
+  }
+
+  void startOn(GameMode mode = GameMode::Endless) {
+    load(mode);
+    secondsUntil([this] { return player().gameStarted(); }, 10);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Tiers, Feel, kEveryTier);
+
+TEST_P(Feel, EveryCarClimbsToItsTopSpeedOnTheAutomaticThrottleWithoutHunting) {
+  saved::AccType.set(0);
+  for (int trial = 0; trial < 2 * kGarageCars; ++trial) {
+    const int index = trial / 2;
+    const int level = trial % 2 ? kUpgradeLevels : 1;
+    SCOPED_TRACE(testing::Message() << "car " << index << " upgraded to " << level);
+    saved::SELECTEDCAR.set(index);
+    for (const int track : {0, 1}) CarSaveKeys(index).level(track).set(level);  // the engine and the gears
+    startOn();
+    // Slowed by the countdown, the strongest cars start in first; from there on every shift is upward.
+    int gear = car().currentGear;
+    bool climbing = false;
+    const float seconds = secondsUntil(
+        [&] {
+          climbing = climbing || car().currentGear > gear;
+          EXPECT_TRUE(!climbing || car().currentGear >= gear);
+          gear = car().currentGear;
+          return car().speed >= 0.97f * car().maxspeed;
+        },
+        25);
+    EXPECT_LT(seconds, 18);
+    EXPECT_TRUE(car().inTopGear());
+  }
+}
+
+// Judder shows as a frame whose motion differs from the last one's by much more than a smooth change would.
+TEST_P(Feel, TheCarAndItsCameraMoveEvenlyFromTheStartToThirtyKilometresOut) {
+  load();
+  const Object& camera = *scene.camera->object();
+  const auto watch = [&](const char* when, float seconds) {
+    SCOPED_TRACE(when);
+    dvec3 car = player().object()->precisePosition();
+    dvec3 gap = car - camera.precisePosition();
+    dvec3 lastAdvance{NAN}, lastDrift{NAN};
+    for (float left = seconds; left > 0; left -= GetParam().frame()) {
+      runFrames(1, GetParam().frame());
+      const dvec3 advance =
+          player().object()->precisePosition() - std::exchange(car, player().object()->precisePosition());
+      const dvec3 drift = car - camera.precisePosition() - std::exchange(gap, car - camera.precisePosition());
+      if (!std::isnan(lastAdvance.z)) {
+        ASSERT_LT(glm::distance(advance, lastAdvance), 0.04 * glm::length(advance) + 0.002);
+        ASSERT_LT(glm::distance(drift, lastDrift), 0.15 * glm::length(drift) + 0.002);
+      }
+      lastAdvance = advance;
+      lastDrift = drift;
+    }
+  };
+  runFor(1.5f);  // the fly-in reaches its vantage point
+  watch("in the countdown", 2);
+  secondsUntil([this] { return player().gameStarted(); }, 10);
+  runFor(GetParam().frame());
+  watch("after the start", 3);
+  player().object()->translate({0, 0, 30'000});
+  runFor(8);
+  watch("far out", 3);
+}
+
+}  // namespace
+}  // namespace cc
