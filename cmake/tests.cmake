@@ -23,4 +23,5 @@ foreach(shard RANGE 1 ${shards})
     ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
 endforeach()
 
-add_test(NAME window COMMAND xvfb-run -a ${CMAKE_SOURCE_DIR}/tests/window_test.sh $<TARGET_FILE:closecall>)
+add_test(NAME window COMMAND xvfb-run -a ${CMAKE_SOURCE_DIR}/tests/window_test.sh $<TARGET_FILE:closecall>
+         $<TARGET_FILE:playtest>)

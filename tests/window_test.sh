@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The player's program in a real window. Usage: xvfb-run -a window_test.sh PROGRAM
+# The player's program in a real window. Usage: xvfb-run -a window_test.sh GAME PLAYTEST
 set -uo pipefail
 game=$1
+playtest=$2
 scratch=$(mktemp -d)
 trap 'kill -KILL $(jobs -p) 2>/dev/null; rm -rf "$scratch"' EXIT
 export ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11
+size=640x360
 
 fail() {
   echo "FAILED: $*"
@@ -18,16 +20,52 @@ refuses() {
   [ "$(wc -l <"$scratch/refusal.log")" -eq 1 ] && grep -q -- "$1" "$scratch/refusal.log" || fail "unclear: ${*:2}"
 }
 
+# sent EVENT [SECONDS]: waits until the game has sent that analytics event.
+sent() {
+  timeout "${2:-60}" bash -c "until grep -qs '\"name\":\"$1' '$scratch/save/analytics.jsonl'; do sleep 0.1; done"
+}
+
+# centres CONTROL...: where the driver finds each control, one after the other, in a window of the same size.
+centres() {
+  for control in "$@"; do printf 'until visible %s 20\nui\ntap %s\n' "$control" "$control"; done |
+    "$playtest" --save "$scratch/layout" --size "$size" 2>"$scratch/layout.log" |
+    jq -s -r --args '[.[] | select(.controls)] | to_entries[] | .key as $step | .value.controls[] |
+      select(.name == $ARGS.positional[$step]) | .rect | "\(.[0] + .[2] / 2 | floor) \(.[1] + .[3] / 2 | floor)"' "$@"
+}
+
+# click_until EVENT X Y: clicks there until the game sends the event, as a player taps again what did not answer.
+click_until() {
+  for _ in $(seq 10); do
+    xdotool mousemove --window "$window" "$2" "$3" click 1
+    sent "$1" 3 && return 0
+  done
+  fail "clicking at $2 $3 never led to $1"
+}
+
 refuses "--size" "$game" --size 12
 refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --save "$scratch/save"
+refuses "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game" --save "$scratch/save"
 mkdir "$scratch/bare" && cp "$game" "$scratch/bare/"
 refuses "asset" "$scratch/bare/closecall" --save "$scratch/save"
 
-"$game" --save "$scratch/save" --size 640x360 2>"$scratch/game.log" &
+mapfile -t at < <(centres welcome.save main.play mode.continue garage.select)
+[ ${#at[@]} -eq 4 ] || fail "the driver did not find the way to a run: ${at[*]}"
+
+"$game" --save "$scratch/save" --size "$size" 2>"$scratch/game.log" &
 playing=$!
-timeout 60 xdotool search --sync --onlyvisible --name "Close Call" >/dev/null || fail "no window opened"
-timeout 60 bash -c "until grep -qs Splash_ '$scratch/save/analytics.jsonl'; do sleep 0.1; done" || fail "no first frame"
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "Close Call" | head -1)
+[ -n "$window" ] || fail "no window opened"
+sent Splash_ || fail "no first frame"
 refuses "already running" "$game" --save "$scratch/save"
+
+# From the welcome to a run, by real clicks on the window.
+# shellcheck disable=SC2086
+{
+  click_until Age_Group_v1292 ${at[0]}
+  sleep 1 && xdotool mousemove --window "$window" ${at[1]} click 1
+  click_until Mode_Select_Endless_Continue ${at[2]}
+  click_until GamePlay_Start ${at[3]}
+}
 
 kill -TERM $playing
 wait $playing || fail "the game did not quit cleanly"
