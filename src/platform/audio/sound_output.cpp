@@ -3,6 +3,8 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/audio/wav.h"
 #include "platform/base/log.h"
@@ -33,6 +35,26 @@ float shelfGainFor(float cornerHz) {
   return clamp01(std::pow(kShelfHz / cornerHz, 2.f));
 }
 
+// Holds back what the sound libraries print while they look for a device: the player needs only the outcome.
+class QuietErrors {
+ public:
+  QuietErrors() : kept_(dup(STDERR_FILENO)) {
+    const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nothing < 0) return;
+    dup2(nothing, STDERR_FILENO);
+    close(nothing);
+  }
+  QuietErrors(const QuietErrors&) = delete;
+  ~QuietErrors() {
+    if (kept_ < 0) return;
+    dup2(kept_, STDERR_FILENO);
+    close(kept_);
+  }
+
+ private:
+  int kept_;
+};
+
 }  // namespace
 
 struct SoundOutput::Context {
@@ -57,7 +79,11 @@ struct SoundOutput::Context {
 };
 
 std::unique_ptr<SoundOutput> SoundOutput::toDevice() {
-  auto output = Context::open(alcOpenDevice(nullptr), {});
+  std::unique_ptr<SoundOutput> output;
+  {
+    const QuietErrors quiet;
+    output = Context::open(alcOpenDevice(nullptr), {});
+  }
   if (!output) logging::info("There is no sound device, so the game is silent.");
   return output;
 }
