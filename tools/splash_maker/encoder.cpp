@@ -62,6 +62,8 @@ class Encoder {
     codec_->time_base = {1, kFramesPerSecond};
     codec_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     av_opt_set(codec_->priv_data, "crf", "20", 0);
+    // The encoder's threads each take a share of the picture, so their number would change the files.
+    codec_->thread_count = 1;
     check(avcodec_open2(codec_, h264, nullptr), "start the encoder");
     check(av_frame_get_buffer(frame_, 0), "make a frame");
     converter_ = sws_getContext(size.x, size.y, AV_PIX_FMT_RGBA, size.x, size.y, AV_PIX_FMT_YUV420P, SWS_BICUBIC,
