@@ -5,7 +5,9 @@
 #include "core/saved_keys.h"
 #include "garage/car_table.h"
 #include "modes/challenges.h"
+#include "modes/fuel_stats.h"
 #include "modes/levels/level_kind.h"
+#include "services/ads_manager.h"
 #include "support/journey.h"
 
 namespace cc {
@@ -39,6 +41,13 @@ std::string nameOf(const Level& level) {
 class LevelRun : public Journey {
  protected:
   void playToTheEnd(const Level& level, const Device& device, std::string_view manner) {
+    start(level, device);
+    run(fmt::format("autopilot {}", manner));
+    driver().runUntil([] { return QJ_PlayerHandler::instance && QJ_PlayerHandler::instance->gameOver; },
+                      "the end of the level", kLongestLevel);
+  }
+
+  void start(const Level& level, const Device& device) {
     options.launch.device.systemMemoryMb = device.memoryMb;
     options.launch.device.graphicsMemoryMb = device.graphicsMb;
     relaunch();
@@ -52,11 +61,62 @@ class LevelRun : public Journey {
     number.set(level.number);
     saved::SelectedModeIndex.set(level.kind == LevelKind::Challenge && isTwoWayChallenge(level.number));
     saved::SELECTEDCAR.set(level.car());
-    run(fmt::format("load 3; autopilot {}", manner));
-    driver().runUntil([] { return QJ_PlayerHandler::instance && QJ_PlayerHandler::instance->gameOver; },
-                      "the end of the level", kLongestLevel);
+    run("load 3");
   }
 };
+
+TEST_F(LevelRun, AChallengeFromItsListIsWonAndTheNextOneFollows) {
+  const auto tap = [&](std::string_view control) { run(fmt::format("until visible {0} 20; tap {0}", control)); };
+  for (const char* control :
+       {"welcome.save", "main.play", "mode.challenges", "mode.continue", "level.1", "level.next", "garage.select"}) {
+    tap(control);
+  }
+  run("until visible run.brake 30; autopilot win");
+  driver().runUntil([] { return QJ_PlayerHandler::instance->gameOver; }, "the win", kLongestLevel);
+  EXPECT_EQ(saved::Challenge(1).get(), 1);
+  EXPECT_EQ(saved::AWARDSCOMPLETED.get(), 1);
+  run("until visible results.again 30");
+  EXPECT_TRUE(shows("V I C T O R Y"));
+
+  const int scene = run("state")["scene"];
+  tap("results.again");
+  EXPECT_TRUE(shows("Level 2")) << "the next level is announced before the scene reloads";
+  run(fmt::format("wait 4; until scene {}", scene));
+  EXPECT_EQ(saved::ChallengeNumber.get(), 2);
+  run("wait 1");
+  EXPECT_TRUE(shows("CHALLENGE 2"));
+}
+
+TEST_F(LevelRun, ACrashOrAnEmptyTankFailsTheLevelAndTheMenuIsAWayOut) {
+  playToTheEnd({LevelKind::Challenge, 8}, kTopTier, "crash");
+  run("until visible results.menu 30");
+  EXPECT_TRUE(shows("F A I L E D"));
+  EXPECT_TRUE(shows(Mode_Challenges::kCrashedReason));
+  EXPECT_EQ(saved::playerdeaths(8).get(), 2) << "the failure and the results both count it";
+  EXPECT_EQ(saved::Challenge(8).get(), 0);
+
+  playToTheEnd({LevelKind::Fuel, 5}, kTopTier, "avoid");
+  run("until visible results.menu 30");
+  EXPECT_TRUE(shows(Mode_Challenges::kOutOfFuelReason));
+  run("tap results.menu; until visible welcome.save 30");
+  EXPECT_EQ(saved::fuellevel(5).get(), 0);
+}
+
+TEST_F(LevelRun, TheTankHoldsWhileTheGameIsPaused) {
+  start({LevelKind::Fuel, 1}, kTopTier);
+  run("until visible run.pause 30; wait 2");
+  const FuelStats& tank = *FuelStats::instance;
+  EXPECT_LT(tank.fuelValue, FuelStats::kFullTank);
+  run("tap run.pause; wait 0.1");
+  const float before = tank.fuelValue;
+  run("wait 3");
+  EXPECT_EQ(tank.fuelValue, before);
+  AdsManager::setGamePaused(false);  // as the resume button does first
+  run("wait 1");
+  EXPECT_EQ(tank.fuelValue, before) << "the menu is still open";
+  run("tap pause.resume; wait 1");
+  EXPECT_LT(tank.fuelValue, before);
+}
 
 class LevelSweep : public LevelRun, public testing::WithParamInterface<std::tuple<Level, Device>> {};
 
