@@ -11,6 +11,7 @@
 #include "core/saved_keys.h"
 #include "core/scene_index.h"
 #include "core/smooth_follow.h"
+#include "core/start_panel.h"
 #include "garage/check_point.h"
 #include "modes/challenges.h"
 #include "platform/analytics/analytics.h"
@@ -68,6 +69,7 @@ void QJ_GamePlayHandler::Awake() {
   dragRacing = isGameMode(GameMode::Drag);
   Endless = isGameMode(GameMode::Endless);
   QJ_TrafficCar::FireBoostOn = false;
+  QJ_StartPanel::DoubleCoin = false;  // bought for one run only
   Time::setFixedStep(defaultPhysicsStep());
   OnSceneLoaded();
 

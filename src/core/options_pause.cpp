@@ -70,7 +70,7 @@ Routine QJ_OptionsHandler::TimerCoroutine(bool startsRace) {
   co_await Seconds(startsRace ? 0.9f : 0.15f);
   if (startsRace) {
     raceStart = true;
-    distanceBar->setActive(true);
+    distanceBar->setActive(bool(ai));  // the countdown after a win panel starts no race
     OnRaceStart.raise(ai);
   }
   endSlowMotion();

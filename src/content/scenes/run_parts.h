@@ -19,5 +19,6 @@ void addReviveOffer(RunScene& scene);
 void addPauseMenu(RunScene& scene);
 void addNextLevelPanel(RunScene& scene);
 void addRacePanels(RunScene& scene);
+void addStartPanel(RunScene& scene);
 
 }  // namespace cc

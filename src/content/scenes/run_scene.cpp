@@ -14,6 +14,7 @@
 #include "content/scenes/run_levels.h"
 #include "content/scenes/run_parts.h"
 #include "content/scenes/run_pit_lane.h"
+#include "content/scenes/run_track.h"
 #include "content/scenes/run_traffic.h"
 #include "content/screens/results/results.h"
 #include "core/game_over_panel.h"
@@ -26,6 +27,7 @@
 #include "services/endless_analytics.h"
 #include "world/balloon.h"
 #include "world/lane_bag.h"
+#include "world/road_pooling.h"
 
 namespace cc {
 namespace {
@@ -124,13 +126,14 @@ LoadJobs prepareRun(int buildIndex) {
 
 void buildRun(int buildIndex) {
   RunScene scene = buildBareRun(buildIndex);
-  buildWorld(settingOf(buildIndex).world, scene.twoWay ? Markings::TwoWay : Markings::OneWay);
+  const WorldModel world = buildWorld(settingOf(buildIndex).world, scene.twoWay ? Markings::TwoWay : Markings::OneWay);
   addDragRace(scene);
   newObject("EndlessAnalytics")->add<Mode_Endless>();
   addTraffic(scene);
   addPickUps(scene);
   addLevels(scene);
   addPitLane(scene);
+  addTrackRace(scene, world.roadPooling->object());
 }
 
 }  // namespace

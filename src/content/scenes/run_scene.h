@@ -60,6 +60,7 @@ struct RunScene {
   Ref<Text> headingLabel;
   Ref<Text> resultsNote;
   Ref<Text> nextRace;
+  Ref<Text> racePlace;  // the track race's win panel
 
   // Parts that a drag race switches off. `pedals` holds every driving button but the NOS.
   Ref<Object> pedals;

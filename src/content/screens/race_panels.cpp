@@ -42,22 +42,22 @@ Sprite gaugeRing(Color color) {
 
 void addInvitation(const RunScene& scene) {
   QJ_OptionsHandler& options = *scene.options;
-  const Widget box = Widget(scene.menus).card({640, 250}, kGold).named("Invitation").at(0, 40).hidden();
+  const Widget box = Widget(scene.menus).card({640, 260}, kGold).named("Invitation").at(0, 10).hidden();
   options.aiInvitationPanel = box;
   popsIn(box);
   playsWhenShown(box, Sound::Notice);
   box.image(sprites::token(icon::kFlag, kGold), 92).at(kTopLeft, {24, -22});
   box.heading("CHALLENGE!", kTitleText).color(kGold).at(kTopLeft, {132, -28});
   options.aiInvitationText = box.label("").wrap({470, 60}).at(kTopLeft, {134, -90});
-  box.caption("Lead by 100 m to win 100 coins. Trail by 100 m and you lose.", kMuted).at(0, -34);
+  box.caption("Lead by 100 m to win 100 coins. Trail by 100 m and you lose.", kMuted).at(0, -20);
   box.button("race.decline", "DECLINE")
-      .size({220, 80})
-      .at(-150, -84)
+      .size({220, 76})
+      .at(-150, -78)
       .key(Key::Back)
       .onClick(scene.options, &QJ_OptionsHandler::OnAiInvitationDecline);
   box.mainButton("race.accept", "RACE!")
-      .size({300, 80})
-      .at(116, -84)
+      .size({300, 76})
+      .at(116, -78)
       .withIcon(icon::kFlag)
       .onClick(scene.options, &QJ_OptionsHandler::OnAiInvitationAccept);
 }
@@ -113,21 +113,23 @@ Dialog winDialog(const RunScene& scene, std::string title) {
   popsIn(dialog.body);
   playsWhenShown(dialog.body, Sound::Win);
   dialog.body.shine(260).at(0, 150);
-  dialog.body.caption("YOU BEAT", kMuted).at(0, 60);
-  scene.options->opponentName = dialog.body.heading("", kHeadingText).named("racewin.opponent").at(0, 22);
   return dialog;
 }
 
 void addOutrunWin(const RunScene& scene) {
   const Dialog dialog = winDialog(scene, "OUTRUN WON!");
+  dialog.body.caption("YOU BEAT", kMuted).at(0, 60);
+  scene.options->opponentName = dialog.body.heading("", kHeadingText).named("racewin.opponent").at(0, 22);
   dialog.body.chip(sprites::goldCoin(), "+100", 170).at(0, -34);
   dialog.buttons.mainButton("racewin.continue", "DRIVE ON")
       .withIcon(icon::kPlay)
       .onClick(scene.options, &QJ_OptionsHandler::ResetCam);
 }
 
-void addTrackWin(const RunScene& scene) {
-  const Dialog dialog = winDialog(scene, "RACE WON!");
+void addTrackWin(RunScene& scene) {
+  const Dialog dialog = winDialog(scene, "FINISH!");
+  scene.racePlace = dialog.body.heading("", kHeadingText).named("racewin.place").at(0, 30);
+  dialog.body.caption("The grid is waiting for another go", kMuted).at(0, -16);
   dialog.buttons.button("racewin.menu", "MENU")
       .withIcon(icon::kHome)
       .onClick(scene.options, &QJ_OptionsHandler::MainMenu);

@@ -19,8 +19,9 @@ constexpr float kRunUp = 60;  // metres in which the car gets up to a costly spe
 
 // The buttons that move a halted run on; every manner presses them, so that a crashing car also leaves the pit.
 constexpr const char* kPrompts[] = {"firewheel.ok", "danger.next", "pit.continue"};
-// And those that the winning manner presses too: it takes every race and drives on after each win.
-constexpr const char* kRacePrompts[] = {"race.accept", "racewin.continue"};
+// And those that the winning manner presses too: it starts the track race, takes every outrun and drives on after
+// each win.
+constexpr const char* kRacePrompts[] = {"start.go", "race.accept", "racewin.continue"};
 
 // Hits below the costly speed are free, so it keeps the NOS for the run-up, and while it is slow it goes round the
 // vehicles too near to gather speed for.

@@ -1,0 +1,117 @@
+#include "content/models/race_track.h"
+#include "core/car/car_controller.h"
+#include "core/player_handler.h"
+#include "core/saved_keys.h"
+#include "core/start_panel.h"
+#include "modes/ai_handler.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/ui/inspection.h"
+#include "support/journey.h"
+
+namespace cc {
+namespace {
+
+class Races : public Journey {
+ protected:
+  void tap(std::initializer_list<std::string_view> controls) {
+    for (const std::string_view control : controls) run(fmt::format("until visible {0} 30; tap {0}", control));
+  }
+
+  std::string textOf(std::string_view name) const {
+    for (const auto& shown : inspection::texts()) {
+      if (shown.name == name) return shown.text;
+    }
+    return "(not shown)";
+  }
+
+  // Runs until some text on screen holds the words.
+  void waitToSee(std::string_view words, float seconds) {
+    for (float waited = 0; !shows(words); waited += 0.25f) {
+      ASSERT_LT(waited, seconds) << "never showed " << words;
+      run("wait 0.25");
+    }
+  }
+
+  static Ref<QJ_AIHandler> racerNamed(const std::string& name) {
+    for (const auto& racer : findComponents<QJ_AIHandler>()) {
+      if (racer->displayName() == name) return racer;
+    }
+    return {};
+  }
+};
+
+TEST_F(Races, TheTrafficRaceIsWonAtTheStartThenAnInvitationIsDeclinedAndAnotherLost) {
+  tap({"welcome.save", "main.play", "mode.traffic", "mode.continue", "garage.select"});
+  run("until visible run.left 60; autopilot win; until visible racewin.continue 120");
+  EXPECT_EQ(sent("RaceWin_1_v1292").size(), 1u);
+  const Ref<QJ_AIHandler> beaten = racerNamed(textOf("racewin.opponent"));
+  ASSERT_TRUE(beaten) << "the panel names a racer of the road";
+  EXPECT_EQ(beaten->get<Rigidbody>()->constraints, freeze::kAll);
+  EXPECT_EQ(state()["timeScale"], 0);
+  const int gold = saved::Currency.get();
+
+  run("tap racewin.continue; autopilot avoid; wait 6");
+  EXPECT_EQ(beaten->get<Rigidbody>()->constraints, freeze::kNone);
+  EXPECT_TRUE(state()["player"]["canControl"]);
+  EXPECT_EQ(state()["timeScale"], 1);
+
+  run("until visible race.accept 240; tap race.decline; wait 1");
+  EXPECT_EQ(sent("RaceDecline_1_v1292").size(), 1u);
+  EXPECT_EQ(state()["timeScale"], 1);
+  EXPECT_FALSE(canTap("race.accept"));
+
+  run("until visible race.accept 240; tap race.accept; autopilot off; press run.brake");
+  waitToSee("You Lost the Outrun", 60);
+  EXPECT_LT(saved::Currency.get(), gold + 100) << "a lost race pays nothing";
+  // An invitation holds the game until it is answered, so the crashing driver turns them down.
+  run("release run.brake; autopilot crash");
+  for (float waited = 0; !canTap("revive.free"); waited += 0.5f) {
+    ASSERT_LT(waited, 300) << "no crash";
+    run(canTap("race.decline") ? "tap race.decline" : "wait 0.5");
+  }
+  run("until visible results.menu 60; tap results.menu; until scene 1 30");
+}
+
+TEST_F(Races, TheTrackRaceSellsItsBoostsHoldsTheGridForTheStartAndEndsOnTheJump) {
+  tap({"welcome.save", "main.play", "mode.track", "mode.continue", "level.next"});
+  run("until scene 7 30; until visible start.go 30");
+  QJ_PlayerHandler::instance->carController->NoS = 10;
+  const int silver = saved::AWARDPOINTS.get();
+  tap({"start.life", "start.coins", "start.nos.ad"});
+  run("wait 7");
+  EXPECT_EQ(saved::AWARDPOINTS.get(), silver - 2 * QJ_StartPanel::kPrice);
+  EXPECT_EQ(state()["player"]["lives"], QJ_PlayerHandler::kFullLives + 1);
+  EXPECT_TRUE(QJ_StartPanel::DoubleCoin);
+  EXPECT_GE(state()["player"]["nos"], 48) << "the ad's top-up, and the tank's own regrowth";
+  tap({"start.nos.ad"});
+  EXPECT_TRUE(shows("SORRY! AD not available at this time"));
+
+  const float gridZ = state()["player"]["z"];
+  run("tap start.go; wait 3.5");
+  EXPECT_NEAR(float(state()["player"]["z"]), gridZ, 0.01f) << "held on the grid through the countdown";
+  run("autopilot win; until visible racewin.again 120");
+  EXPECT_EQ(textOf("racewin.place"), "YOU WON THE RACE");
+
+  run("tap racewin.again; until scene 2 10; until scene 7 30");
+  EXPECT_FALSE(QJ_StartPanel::DoubleCoin) << "bought for one run only";
+  run("until visible start.go 30; tap start.go; wait 4.5; press run.brake");
+  // The racers drive away, and slow down in each brake zone.
+  float fastestInAZone = 0;
+  for (int step = 0; step < 160; ++step) {
+    run("wait 0.5");
+    for (const auto& racer : findComponents<QJ_AIHandler>()) {
+      const float into = racer->object()->position().z - raceTrack::kBrakeZones[0];
+      if (into > raceTrack::kBrakeZoneLength / 2 && into < raceTrack::kBrakeZoneLength) {
+        fastestInAZone = std::max(fastestInAZone, racer->CarController->speed);
+      }
+    }
+  }
+  EXPECT_GT(fastestInAZone, 0);
+  EXPECT_LT(fastestInAZone, 125);
+  run("release run.brake; autopilot win; until visible racewin.menu 120");
+  EXPECT_EQ(textOf("racewin.place"), "YOU FINISHED 4TH");
+  run("tap racewin.menu; until scene 1 30");
+}
+
+}  // namespace
+}  // namespace cc
