@@ -31,21 +31,17 @@ class Races : public Journey {
       run("wait 0.25");
     }
   }
-
-  static Ref<QJ_AIHandler> racerNamed(const std::string& name) {
-    for (const auto& racer : findComponents<QJ_AIHandler>()) {
-      if (racer->displayName() == name) return racer;
-    }
-    return {};
-  }
 };
 
 TEST_F(Races, TheTrafficRaceIsWonAtTheStartThenAnInvitationIsDeclinedAndAnotherLost) {
   tap({"welcome.save", "main.play", "mode.traffic", "mode.continue", "garage.select"});
-  run("until visible run.left 60; autopilot win; until visible racewin.continue 120");
+  run("until visible run.left 60");
+  const auto starters = findComponents<QJ_AIHandler>();
+  ASSERT_EQ(starters.size(), 1u) << "one racer on the road at the start";
+  const Ref<QJ_AIHandler> beaten = starters[0];
+  run("autopilot win; until visible racewin.continue 120");
   EXPECT_EQ(sent("RaceWin_1_v1292").size(), 1u);
-  const Ref<QJ_AIHandler> beaten = racerNamed(textOf("racewin.opponent"));
-  ASSERT_TRUE(beaten) << "the panel names a racer of the road";
+  EXPECT_EQ(textOf("racewin.opponent"), beaten->displayName());
   EXPECT_EQ(beaten->get<Rigidbody>()->constraints, freeze::kAll);
   EXPECT_EQ(state()["timeScale"], 0);
   const int gold = saved::Currency.get();
