@@ -93,6 +93,7 @@ TEST_F(DragRacing, TheFirstRaceTeachesShiftingTheSecondNosAndTheWinsAreSaved) {
   ASSERT_FALSE(heldBy.empty());
   for (const std::string& words : heldBy) EXPECT_TRUE(std::string_view("Shift gear now").starts_with(words)) << words;
   EXPECT_EQ(player().perfectStart, 1);
+  EXPECT_EQ(saved::PerfectShifts.get(), player().perfectShift);
   EXPECT_EQ(saved::RaceWin(1).get(), wins + 1);
   EXPECT_EQ(saved::RACESCOMPLETED.get(), 1);
   EXPECT_EQ(saved::RaceSelected.get(), 2);
@@ -114,7 +115,8 @@ TEST_F(DragRacing, TheFirstRaceTeachesShiftingTheSecondNosAndTheWinsAreSaved) {
   EXPECT_EQ(saved::RaceSelected.get(), 3);
 }
 
-// The quickest car on the short strip and the slowest on the long one bound the length of a race.
+// The quickest car on the short strip and the slowest on the long one bound the length of a race. Only seasoned
+// opponents use their NOS.
 TEST_F(DragRacing, RacesLastFifteenToFortyFiveSecondsAndTheLastOneNeedsTheBestCar) {
   const struct {
     Entry entry;
@@ -130,8 +132,11 @@ TEST_F(DragRacing, RacesLastFifteenToFortyFiveSecondsAndTheLastOneNeedsTheBestCa
   for (const auto& [entry, won] : kRaces) {
     SCOPED_TRACE(fmt::format("race {} of category {} in car {}", entry.level, int(entry.category), entry.car));
     start(entry);
+    bool rivalBoosted = false;
+    watcher = [&] { rivalBoosted = rivalBoosted || (race().enemCar && race().enemCar->boostInput > 1); };
     drive("win");
     untilResults();
+    EXPECT_EQ(rivalBoosted, entry.level > 10 || drag::isLongStrip());
     if (won) {
       EXPECT_EQ(FinishLine::win, *won);
     }
@@ -227,6 +232,21 @@ TEST_F(DragRacing, ShiftGearNowNeverShowsInTopGear) {
   EXPECT_GT(overRevving, 3);
 }
 
+// A finger held on the gear button below the green waits, and shifts as the needle enters it.
+TEST_F(DragRacing, AHeldGearButtonShiftsAsTheNeedleEntersTheGreen) {
+  start({});
+  drive("win");
+  untilRacing();
+  drive("off");
+  run("wait 1; press run.gearup");
+  ASSERT_LT(race().NC->CollisionStatus, needleCollider::kGreen);
+  run("wait 0.3");
+  EXPECT_EQ(car().currentGear, 0);
+  driver().runUntil([&] { return car().currentGear == 1; }, "the second gear");
+  EXPECT_EQ(player().perfectShift, 1);
+  EXPECT_EQ(player().goodShift, 0);
+}
+
 TEST_F(DragRacing, AWinIsSavedAndALossIsNot) {
   saved::RACESCOMPLETED.set(12);
   start({.level = 3, .car = kBest, .upgrade = kTopUpgrade});
@@ -246,6 +266,9 @@ TEST_F(DragRacing, AWinIsSavedAndALossIsNot) {
   EXPECT_EQ(saved::beginer.get(), 7);
   EXPECT_TRUE(saved::beginerunlocktime.exists());
   EXPECT_EQ(sent("level_completeRBeginer"), std::vector<Json>{Json({{"level_index", 6}})});
+  EXPECT_EQ(saved::RegulationUnlock.get(), 1);
+  start({.category = Category::Beginner});  // the second beginner race opens the expert ones at once
+  EXPECT_EQ(saved::RegulationUnlock.get(), 2);
 
   start({.level = 40});
   const auto progress = [] {
