@@ -147,6 +147,20 @@ TEST_F(Player, BonusLivesComeOnTopAndHealthStopsAtTen) {
   EXPECT_EQ(player().livesCount, 10);
 }
 
+TEST_F(Player, TheCarSmokesOnItsLastThreeLivesUntilAHealthPickUp) {
+  start();
+  player().livesCount = 4;
+  runFrames();
+  EXPECT_FALSE(player().smokeParticle->activeSelf());
+  player().livesCount = 3;
+  runFrames();
+  EXPECT_TRUE(player().smokeParticle->activeSelf());
+  pick(pickUp::kHealth);
+  runFrames();
+  EXPECT_EQ(player().livesCount, 4);
+  EXPECT_FALSE(player().smokeParticle->activeSelf());
+}
+
 TEST_F(Player, ThePitLaneEndsTheFireWheelAndLeavesPickUpsAlone) {
   start();
   int endings = 0;

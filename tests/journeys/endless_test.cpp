@@ -70,6 +70,14 @@ TEST_F(Endless, AFreshSaveCrashesRevivesCrashesAgainAndIsPaidWhatItWasShownOnce)
   EXPECT_EQ(saved::TotalScore.get(), totalScoreBefore + score);
 }
 
+// The traffic gives an experienced player a full set of lives, and the daily reward's bonus lives come on top of them.
+TEST_F(Endless, AnExperiencedPlayersBonusLivesComeOnTopOfAFullSet) {
+  run("load 1; set int GameMode 1; set int Endless_OneWay_Session_v1292 5; set int DailyAwardFreeLives 3; load 3");
+  run("until visible run.left");
+  EXPECT_EQ(state()["player"]["lives"], 13);
+  EXPECT_EQ(saved::DailyAwardFreeLives.get(), 0);
+}
+
 // The first run lays its fire wheels across the road, and a newcomer who only holds the car straight meets one.
 TEST_F(Endless, TheFirstFireWheelIsMetDrivingStraightOnAndExplainedOnce) {
   run("until visible welcome.save; tap welcome.save; until visible main.play; set int GameMode 1; load 3");

@@ -3,6 +3,7 @@
 #include "core/player_handler.h"
 #include "core/saved_keys.h"
 #include "platform/physics/physics.h"
+#include "platform/render/lighting.h"
 #include "playtest/road.h"
 #include "support/journey.h"
 #include "world/lane_bag.h"
@@ -58,6 +59,39 @@ TEST_F(Traffic, ACarBrakesBehindAnotherAndLeavesItsLaneForTheHighBeams) {
   EXPECT_NE(ahead->currentLine, 2);
   EXPECT_NEAR(ahead->object()->position().x, kLanes[ahead->currentLine], 0.6);
   EXPECT_EQ(ahead->signalsOn, QJ_TrafficCar::SignalsOn::Off);
+}
+
+// Through the real controls: the high beams move the car ahead aside; the brake lights show who has to stop.
+TEST_F(Traffic, TheHighBeamsClearTheLaneAheadOfACarThatBrakesBehindAnother) {
+  startRun();
+  const float x = QJ_PlayerHandler::instance->object()->position().x;
+  const auto ahead = place(x, 38);
+  const auto blocker = place(x, 44);
+  for (const auto& car : {ahead, blocker}) car->maximumSpeed = car->maximumSpeed02 = 0;
+  run("wait 0.2");
+  EXPECT_GT(ahead->brakeLights.front()->intensity, 0.5f);
+  EXPECT_LT(blocker->brakeLights.front()->intensity, 0.1f);
+  run("press run.lights; wait 0.5; release run.lights");
+  EXPECT_NE(ahead->signalsOn, QJ_TrafficCar::SignalsOn::Off);
+  blocker->object()->setActive(false);
+  ahead->maximumSpeed = ahead->maximumSpeed02 = 15;
+  run("wait 3");
+  EXPECT_GT(std::abs(ahead->object()->position().x - x), 2);
+}
+
+TEST_F(Traffic, ACarComingTheOtherWayFlashesAtThePlayerInItsLane) {
+  startRun("set int SelectedModeIndex 1");
+  const float x = QJ_PlayerHandler::instance->object()->position().x;
+  const auto oncoming = place(-x, 120);
+  const auto beside = place(-x - 3.1f, 120);
+  run("wait 0.2");
+  ASSERT_TRUE(oncoming->wrongTrafficVechicle);
+  EXPECT_FALSE(oncoming->flashingHeadlights);
+  run("press run.left");
+  driver().runUntil([&] { return QJ_PlayerHandler::instance->object()->position().x < -x + 0.5f; }, "the other side");
+  run("release run.left; wait 0.3");
+  EXPECT_TRUE(oncoming->flashingHeadlights);
+  EXPECT_FALSE(beside->flashingHeadlights);
 }
 
 TEST_F(Traffic, TheFireWheelSmashesCarsAndAFlushSparesNothingThatIsStillToBePlaced) {
