@@ -71,3 +71,8 @@ kill -TERM $playing
 wait $playing || fail "the game did not quit cleanly"
 grep -q GameTime_ "$scratch/save/analytics.jsonl" || fail "the game was not told that it quits"
 ! grep -q '^error' "$scratch/game.log" || fail "the game logged an error"
+
+"$game" --save "$scratch/full" --size "$size" --fullscreen 2>"$scratch/full.log" &
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "Close Call" | head -1)
+[ "$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')" = "$(xdotool getdisplaygeometry | tr ' ' x)" ] ||
+  fail "the full-screen window does not fill the display"

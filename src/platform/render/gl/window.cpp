@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/base/error.h"
@@ -42,6 +43,14 @@ void keepLibrariesLoaded() {
   for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+// A full-screen window is made as large as the display, so that it fills it even where no window manager would
+// enlarge it.
+std::optional<ivec2> displaySize() {
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return std::nullopt;
+  return ivec2(mode.w, mode.h);
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
@@ -61,9 +70,12 @@ Window::Window(const WindowOptions& options) {
   askForGles3();
   const Uint32 flags =
       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (options.fullscreen ? Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0);
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
-                             options.size.y, flags);
+  const ivec2 size = options.fullscreen ? displaySize().value_or(options.size) : options.size;
+  window_ =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (!window_) fail("cannot open a window with OpenGL ES 3");
+  // Of a full-screen window this is the size that it takes when it leaves the full screen.
+  SDL_SetWindowSize(window_, options.size.x, options.size.y);
   if (!options.offscreen) SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) fail("OpenGL ES 3 is not available");
