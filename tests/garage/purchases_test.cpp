@@ -131,13 +131,16 @@ TEST_F(Purchases, UpgradesCountTowardTheGoalsOfDaysSixAndSeven) {
 }
 
 TEST_F(Purchases, ANewPlayerAffordsAPaintAtOnceAndAnUpgradeAfterAFewRuns) {
-  constexpr int kOrdinaryRun = 450;
+  constexpr int kOrdinaryRun = 300;  // two minutes of an endless run, as the autopilot drives it
   const int wallet = menuTable().freeGoldAmount, paint = priceTable().carPaintPrice;
   EXPECT_GE(wallet, paint);
+  int cheapest = wallet + 3 * kOrdinaryRun;
   for (int track = 0; track < kUpgradeTracks; ++track) {
     EXPECT_GT(upgradeCost(track, 1).gold, wallet + kOrdinaryRun);
-    EXPECT_LE(upgradeCost(track, 1).gold, wallet - paint + 3 * kOrdinaryRun);
+    EXPECT_LE(upgradeCost(track, 1).gold, wallet + 2 * kOrdinaryRun);
+    cheapest = std::min(cheapest, upgradeCost(track, 1).gold);
   }
+  EXPECT_LE(cheapest, wallet - paint + 3 * kOrdinaryRun);  // with the paint bought
 }
 
 }  // namespace

@@ -60,9 +60,12 @@ void addSettings(MenuScene& scene) {
   addVolumes(lines, settings);
   addChoices(lines, settings);
   dialog.body
-      .caption("Keys: arrows or WASD drive, Space NOS, E gear up, H lights, C camera, P pause, F11 full screen", kMuted)
-      .at(anchor::kBottom, {0, 122})
-      .width(780);
+      .caption(
+          "At a desk: arrows or WASD drive, Space NOS, E gear up, H lights, C camera, P pause, Enter the gold "
+          "button, Esc back, F11 full screen",
+          kMuted)
+      .wrap({780, 44})
+      .at(anchor::kBottom, {0, 114});
   dialog.button("settings.close", "CANCEL").onClick(settings, &SettingsPanel::CloseSettings);
   dialog.button("settings.apply", "APPLY", Style::Primary).onClick(settings, &SettingsPanel::ApplySettings);
 }
