@@ -1,6 +1,7 @@
 #include "menu/leaderboard_panel.h"
 
 #include "core/saved_keys.h"
+#include "menu/animation/tabs_group.h"
 #include "platform/device/device.h"
 #include "platform/ui/text.h"
 
@@ -37,23 +38,28 @@ void LeaderboardPanel::ShowLearboard() {
   menu->slideIn(Panel::Leaderboard, MainMenuScript::panelLeftAxis);
 }
 
-void LeaderboardPanel::ShowLeaderBoardExperiencePoints() {
-  showBoard("TOTAL SCORE", LeaderboardManager::Instance->leaderboardExperiencepoints, saved::TotalScore.get());
+void LeaderboardPanel::showBoard(Board board) {
+  fillBoard(board);
+  boardTabs->OnTabSelected(at(boardTabs->tabButtons, board));
+  menu->slideIn(Panel::LeaderboardDetail, MainMenuScript::panelRightAxis);
 }
 
-void LeaderboardPanel::ShowLeaderboardLevel() {
-  showBoard("PLAYER LEVEL", LeaderboardManager::Instance->leaderboardPlayerLevel, saved::PLAYERLEVEL.get());
+// Selecting the tab of the board that showBoard fills raises this too, before the table is on.
+void LeaderboardPanel::switchBoard(Board board) {
+  if (menu->isOn(Panel::LeaderboardDetail)) fillBoard(board);
 }
 
-void LeaderboardPanel::showBoard(std::string title, const std::string& boardId, int ownScore) {
+void LeaderboardPanel::fillBoard(Board board) {
+  const LeaderboardManager& manager = *LeaderboardManager::Instance;
+  const bool score = board == kScoreBoard;
   // A sign-in that began as the panel opened has ended by now, so this time the posts go through.
   LeaderboardManager::Instance->LeaderBoardSigningIn();
-  const std::vector<CustomLeaderBoardData> list = readBoard(boardId);
+  const std::vector<CustomLeaderBoardData> list =
+      readBoard(score ? manager.leaderboardExperiencepoints : manager.leaderboardPlayerLevel);
   const auto own = std::ranges::find(list, true, &CustomLeaderBoardData::isLocal);
-  boardTitleTxt->text = std::move(title);
+  boardTitleTxt->text = score ? "TOTAL SCORE" : "PLAYER LEVEL";
   ShowingDataInLeaderBoardPanel(list, saved::PLAYERNAME.get(), own == list.end() ? kNothing : std::to_string(own->Rank),
-                                std::to_string(ownScore));
-  menu->slideIn(Panel::LeaderboardDetail, MainMenuScript::panelRightAxis);
+                                std::to_string(score ? saved::TotalScore.get() : saved::PLAYERLEVEL.get()));
 }
 
 void LeaderboardPanel::ShowingDataInLeaderBoardPanel(const std::vector<CustomLeaderBoardData>& list,

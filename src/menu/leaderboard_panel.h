@@ -5,6 +5,8 @@
 
 namespace cc {
 
+class TabsGroup;
+
 // The choice between the two boards, and the table of one of them.
 class LeaderboardPanel : public MenuFeature {
  public:
@@ -22,15 +24,21 @@ class LeaderboardPanel : public MenuFeature {
   Ref<Text> boardTitleTxt;
   Row playerRow;
   std::vector<Row> rows;
+  Ref<TabsGroup> boardTabs;  // one tab for each board, in the order of Board
+
+  enum Board { kScoreBoard, kLevelBoard };
 
   void ShowLearboard();
-  void ShowLeaderBoardExperiencePoints();
-  void ShowLeaderboardLevel();
+  void ShowLeaderBoardExperiencePoints() { showBoard(kScoreBoard); }
+  void ShowLeaderboardLevel() { showBoard(kLevelBoard); }
+  // A tab of the table: fills it with the other board.
+  void switchBoard(Board board);
   void ShowingDataInLeaderBoardPanel(const std::vector<CustomLeaderBoardData>& list, const std::string& userName,
                                      const std::string& playerRank, const std::string& playerScore);
 
  private:
-  void showBoard(std::string title, const std::string& boardId, int ownScore);
+  void showBoard(Board board);
+  void fillBoard(Board board);
 };
 
 }  // namespace cc

@@ -194,6 +194,15 @@ TEST_F(Menu, TheBoardShowsThePostedScoreOnTheFirstLaunch) {
   const auto board = findComponent<LeaderboardPanel>();
   EXPECT_EQ(board->rows[0].score->text, "4321");
   EXPECT_EQ(board->playerRow.rank->text, "1");
+
+  // The other tab, then the other card, which opens on its own tab.
+  saved::PLAYERLEVEL.set(7);
+  tap({"board.level"});
+  EXPECT_EQ(board->playerRow.score->text, "7");
+  run("key back; wait 1");
+  tap({"leaderboard.score"});
+  run("until visible board.close");
+  EXPECT_EQ(board->playerRow.score->text, "4321");
 }
 
 TEST_F(Menu, LinksNeedANetworkAndQuittingNeedsAYes) {

@@ -1,7 +1,6 @@
 #include "menu/animation/show_hide.h"
 
 #include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
 
 namespace cc {
 namespace {
@@ -32,7 +31,7 @@ void ShowHide::slide(bool open) {
                .onComplete(this, [this, open] {
                  obj->setActive(open);
                  crossPromoAd->setActive(!open);
-                 tween::scale(toggleBtnIcon->object(), tween::kX, open ? -1 : 1, kIconFlipSeconds);
+                 tween::scale(toggleBtnIcon, tween::kX, open ? -1 : 1, kIconFlipSeconds);
                });
 }
 

@@ -4,6 +4,7 @@
 #include "menu/animation/event_listeners.h"
 #include "menu/animation/panel_components_controller.h"
 #include "menu/animation/scaling_tween.h"
+#include "menu/animation/show_hide.h"
 #include "menu/animation/simple_motions.h"
 #include "menu/main_panel.h"
 #include "platform/scene/animator.h"
@@ -63,6 +64,26 @@ void addPlayButton(const MenuScene& scene, const Widget& body) {
   play.get<Text>()->size = 60;
   play.withIcon(icon::kFlag).pulsing(1.03f).onClick(scene.menu, &MainMenuScript::GoToModesPanel, Panel::Main);
   addGlint(play);
+}
+
+// Our other games wait in a drawer at the left edge, and a badge asks for a look while it is shut.
+void addPromotionDrawer(const Widget& body) {
+  constexpr float kEdge = 16, kGap = 12;
+  const float height = kFoot + 106 + 27;
+  const Widget holder = body.group("promotions", vec2(kSmallestControl)).at(anchor::kBottomLeft, {kEdge, height});
+  const Widget toggle = holder.roundButton("main.promotions", icon::kRight).stretch();
+  const Widget card = addPromotions(holder);
+  if (!card->activeSelf()) return holder->setActive(false);
+  const float width = card.get<RectTransform>()->size.x;
+  card.at(anchor::kBottomLeft, {-width - kGap, -27});
+
+  const Ref<ShowHide> drawer = holder->add<ShowHide>();
+  drawer->obj = card;
+  drawer->crossPromoAd = toggle.badge(std::to_string(serviceTable().promotions.size())).opacity(1);
+  drawer->toggleBtnIcon = toggle.part("icon");
+  drawer->animStartPoint = kEdge;
+  drawer->animEndPoint = kEdge + width + kGap;
+  toggle.onClick(drawer, &ShowHide::ToggleAnim);
 }
 
 void addTiles(MenuScene& scene, const Widget& body, Ref<MainPanel> main) {
@@ -128,7 +149,7 @@ void addMainPanel(MenuScene& scene) {
   const Ref<MainPanel> main = scene.addFeature<MainPanel>();
 
   addTitle(scene, screen.body);
-  addPromotions(screen.body).at(anchor::kBottomLeft, {kMargin + 8, kFoot + 106});
+  addPromotionDrawer(screen.body);
   addTiles(scene, screen.body, main);
   addPlayButton(scene, screen.body);
   addSideButtons(scene, screen.body, main);
