@@ -86,13 +86,22 @@ void MainMenuScript::showBackButton(bool back) {
 
 void MainMenuScript::ResetUIInfo() {
   profileNameTxt->text = saved::PLAYERNAME.get();
-  const std::string gold = std::to_string(saved::Currency.get());
-  // Not while the menu is still coming up, when the figure only fills in.
-  if (goldCoinsTxt->text != gold && garageCarAdded) goldCoinsFlash->setActive(true);
-  goldCoinsTxt->text = gold;
+  showGold(saved::Currency.get());
   silverCoinsTxt->text = std::to_string(saved::AWARDPOINTS.get());
   playerLevelTxt->text = std::to_string(saved::PLAYERLEVEL.get());
   playerXPSlider->setValue(float(saved::XP.get()) / kExperiencePerBar);
+}
+
+void MainMenuScript::showGold(int gold) {
+  // Not while the menu is still coming up, when the figure only fills in.
+  if (gold != shownGold_ && garageCarAdded) {
+    goldCoinsFlash->setActive(true);
+    goldChangeTxt->text = fmt::format("{:+}", gold - shownGold_);
+    goldChangeTxt->object()->setActive(false);
+    goldChangeTxt->object()->setActive(true);
+  }
+  shownGold_ = gold;
+  goldCoinsTxt->text = std::to_string(gold);
 }
 
 void MainMenuScript::PlayBtnSound(MenuSound sound) {

@@ -54,6 +54,7 @@ class MainMenuScript : public Component {
   Ref<Text> goldCoinsTxt;
   Ref<Text> silverCoinsTxt;
   Ref<Object> goldCoinsFlash;  // flickers once when the gold changes
+  Ref<Text> goldChangeTxt;     // the change, which floats off by itself whenever its object is switched on
   Ref<Text> playerLevelTxt;
   Ref<Slider> playerXPSlider;
 
@@ -122,6 +123,7 @@ class MainMenuScript : public Component {
   void endSlide(Ref<Object> obj);
   void changeScreen(Panel from, Panel to);
   void showBackButton(bool back);
+  void showGold(int gold);
 
   void handleBackKey();
   void leaveStoreOrList();
@@ -135,6 +137,7 @@ class MainMenuScript : public Component {
   bool isGoingBack = false;  // from the first back key on, screens change from left to right
   bool isComingFromStart = true;
   bool panelSoundPlaying = false;
+  int shownGold_ = 0;
 };
 
 // One feature of the menu, on the shell's object.

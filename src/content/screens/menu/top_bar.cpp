@@ -1,5 +1,7 @@
 #include "content/screens/menu/shell_screens.h"
+#include "menu/animation/event_listeners.h"
 #include "menu/animation/simple_motions.h"
+#include "platform/scene/animator.h"
 
 namespace cc {
 namespace {
@@ -33,6 +35,27 @@ Ref<Object> addFlash(const Widget& chip) {
   return flash;
 }
 
+// The change of the wallet drops out under it and fades, then switches itself off.
+Ref<Text> addChange(const Widget& chip) {
+  constexpr float kTop = -40, kDrop = 34, kSeconds = 1.4f;
+  const Widget change = chip.number("", 26).color(kGold).outline().at(anchor::kRight, {-16, kTop}).hidden();
+  const Ref<Object> moved = change;
+  const Ref<Text> text = change.get<Text>();
+  const Curve drop{{{0, kTop}, {kSeconds, kTop - kDrop}}, Curve::Shape::Smooth};
+  const Curve fade{{{0, 1}, {kSeconds * 0.6f, 1}, {kSeconds, 0}}};
+  const auto animator = change->add<Animator>();
+  const auto ending = change->add<GeneralAnimationScript>();
+  animator->states["drop"] = {.length = kSeconds,
+                              .tracks = {{drop,
+                                          [moved](float y) {
+                                            moved->setLocalPosition({moved->localPosition().x, y, 0});
+                                          }},
+                                         {fade, [text](float alpha) { text->setAlpha(alpha); }}},
+                              .events = {{kSeconds, [ending] { ending->TurnOff(); }}}};
+  animator->defaultState = "drop";
+  return text;
+}
+
 }  // namespace
 
 void addTopBar(MenuScene& scene) {
@@ -52,6 +75,7 @@ void addTopBar(MenuScene& scene) {
   const Widget gold = addWallet(wallets, sprites::goldCoin(), "top.gold");
   scene.menu->goldCoinsTxt = gold.part("top.gold");
   scene.menu->goldCoinsFlash = addFlash(gold);
+  scene.menu->goldChangeTxt = addChange(gold);
 }
 
 }  // namespace cc
