@@ -7,8 +7,8 @@ namespace cc {
 // A drawer that slides out from the side, and a badge that shows while it is shut.
 class ShowHide : public Component {
  public:
-  Ref<Object> obj;           // the drawer's contents
-  Ref<Object> crossPromoAd;  // the badge; it has a CanvasGroup
+  Ref<Object> obj;            // the drawer's contents
+  Ref<Object> crossPromoAd;   // the badge; it has a CanvasGroup
   Ref<Object> toggleBtnIcon;  // mirrored while the drawer is open
   float animStartPoint = 0;
   float animEndPoint = 0;
