@@ -7,6 +7,7 @@
 #include "content/scenes/drag/drag_parts.h"
 #include "content/sounds/sounds.h"
 #include "core/game_play_handler.h"
+#include "core/options_handler.h"
 #include "modes/drag/drag_table.h"
 #include "modes/drag/needle_collider.h"
 #include "platform/physics/collider.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr float kSpawnZ = 116;
 constexpr float kPaintedLineZ = DragRace::kStartLineZ + 3;  // just ahead of the longest nose
+const vec3 kGoalToastPlace{330, 40, 0};
 
 void addCars(DragScene& scene) {
   DragRace& race = *scene.race;
@@ -56,6 +58,13 @@ void addStrip(DragScene& scene) {
   race.NC->dg = scene.race;
 }
 
+// A goal's toast rests on the right, clear of the grades, and goes with the race's interface at the finish.
+void moveGoalToast(DragScene& scene) {
+  const Ref<Object> rail = scene.run.overlays->find("GoalRail");
+  rail->setParent(scene.hud);
+  rail->setLocalPosition(kGoalToastPlace - vec3(QJ_OptionsHandler::kToastRestX, 0, 0));
+}
+
 }  // namespace
 
 void addGate(Ref<Object> object) {
@@ -84,6 +93,7 @@ void addDragRace(RunScene& run) {
   addDragTachometer(scene);
   addDragStartScreens(scene);
   addDragFinishScreen(scene);
+  moveGoalToast(scene);
 }
 
 }  // namespace cc
