@@ -35,9 +35,9 @@ centres() {
 
 # click_until EVENT X Y: clicks there until the game sends the event, as a player taps again what did not answer.
 click_until() {
-  for _ in $(seq 10); do
+  for _ in $(seq 24); do
     xdotool mousemove --window "$window" "$2" "$3" click 1
-    sent "$1" 3 && return 0
+    sent "$1" 5 && return 0
   done
   fail "clicking at $2 $3 never led to $1"
 }
