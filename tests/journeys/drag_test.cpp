@@ -158,6 +158,23 @@ TEST_F(DragRacing, EveryCarReachesTheGreenInEveryGear) {
   }
 }
 
+// A low-end phone steps its physics at 0.032 s, and 27 frames a second.
+TEST_F(DragRacing, TheLowestDeviceTierRacesAlike) {
+  options.launch.device.systemMemoryMb = 1024;
+  options.launch.device.graphicsMemoryMb = 256;
+  relaunch();
+  for (const Entry& entry : {Entry{.level = 40, .car = kBest, .upgrade = kTopUpgrade}, Entry{.level = 3}}) {
+    SCOPED_TRACE(entry.level);
+    start(entry);
+    ASSERT_EQ(Time::fixedStep(), 0.032f);
+    drive("win");
+    untilResults();
+    EXPECT_TRUE(FinishLine::win);
+    EXPECT_EQ(player().perfectShift, car().totalGears - 1);
+    EXPECT_GE(race().raceSeconds, 15);
+  }
+}
+
 TEST_F(DragRacing, ADriverWhoNeverShiftsLoses) {
   start({.level = 1});
   bool hinted = false;
