@@ -138,6 +138,11 @@ WVB_AICarController::Sight WVB_AICarController::look() {
   count(right5, right5.value_or(0) - 1);
   count(left5, 1 - left5.value_or(0));
   sight.walledIn = right10 && left10 && right5 && left5;
+  // A car dead ahead in the racer's lane slips between the angled rays until it is a few metres away, and then pulls
+  // both tight rays alike. A ray straight ahead sees it in time, and the racer goes round it on the side nearer the
+  // middle of the road.
+  const auto straight = nearness(0, tight);
+  count(straight, (object()->position().x > 0 ? -1.f : 1.f) * (1 - straight.value_or(0)));
 
   const auto right90 = nearness(90, sideRayLength), left90 = nearness(-90, sideRayLength);
   const float rightPull = right90.value_or(0) - 1, leftPull = 1 - left90.value_or(0);

@@ -1,0 +1,105 @@
+#include "content/prefabs/racer_car.h"
+#include "core/car/car_controller.h"
+#include "core/options_handler.h"
+#include "modes/ai_car_controller.h"
+#include "modes/ai_handler.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "support/bare_run.h"
+
+namespace cc {
+namespace {
+
+class Racers : public BareRun {
+ protected:
+  // A racer that far ahead of the player, in the lane beside it.
+  Ref<QJ_AIHandler> placeRacer(float ahead, int livery = 0, float x = -1.9f) {
+    const vec3 at = player().object()->position() + vec3(x - player().object()->position().x, 0, ahead);
+    return instantiate([livery] { return buildRacer(livery); }, at)->get<QJ_AIHandler>();
+  }
+
+  // Holds both cars where they are.
+  void holdStill(Ref<QJ_AIHandler> racer) {
+    player().rigid->constraints = freeze::kAll;
+    racer->get<Rigidbody>()->isKinematic = true;
+  }
+};
+
+TEST_F(Racers, ARacerInvitesOnlyFromBetweenTenAndThirtyUnitsAhead) {
+  for (const auto& [ahead, invites] : {std::pair(9.5f, false), {10.5f, true}, {29.5f, true}, {30.5f, false}}) {
+    start();
+    const auto racer = placeRacer(ahead);
+    holdStill(racer);
+    runFrames(3);
+    EXPECT_EQ(racer->isInvite, invites) << ahead;
+  }
+}
+
+TEST_F(Racers, ADeclinedRacerAsksAgainAfterFifteenSecondsAndNeverOnTheTrack) {
+  start();
+  const auto racer = placeRacer(20);
+  holdStill(racer);
+  runFrames(2);
+  ASSERT_TRUE(racer->isInvite);
+  scene.options->OnAiInvitationDecline();
+  EXPECT_EQ(sent("RaceDecline_0_v1292"), 1);
+  runFor(14.5f);
+  EXPECT_FALSE(racer->isInvite);
+  runFor(2);
+  EXPECT_TRUE(racer->isInvite);
+
+  start(GameMode::Track);
+  const auto onTrack = placeRacer(20);
+  holdStill(onTrack);
+  runFor(2);
+  EXPECT_FALSE(onTrack->isInvite);
+}
+
+TEST_F(Racers, EveryRacerCountsThePlayersWinsInARowAndALossStartsAgain) {
+  start();
+  placeRacer(200, 0);
+  placeRacer(300, 1, 1.9f);
+  runFrames();
+  for (const char* winner : {"Player", "Player", "AI", "Player"}) QJ_OptionsHandler::OnRaceEnd.raise(winner);
+  EXPECT_EQ(sent("RaceWin_1_v1292"), 4);
+  EXPECT_EQ(sent("RaceWin_2_v1292"), 2);
+}
+
+TEST_F(Racers, ARacerPassesTrafficInItsLaneWithoutQueueing) {
+  start();
+  const auto racer = placeRacer(20);
+  racer->get<Rigidbody>()->velocity = kForward * 30.f;
+  // Standing cars in its lane, then in the one that it swerved into, then in the first again.
+  for (const auto& [lane, ahead] : {std::pair(-1.9f, 90.f), {1.9f, 200.f}, {-1.9f, 320.f}}) {
+    placeObstacle(lane - player().object()->position().x, ahead);
+  }
+  player().rigid->constraints = freeze::kAll;
+  float slowest = 1e9f;
+  for (float t = 0; t < 14; t += kFrame) {
+    runFrames();
+    if (t > 3) slowest = std::min(slowest, racer->CarController->speed);
+  }
+  EXPECT_GT(racer->dis, 360) << "past the last obstacle";
+  EXPECT_GT(slowest, 80) << "it kept its pace";
+}
+
+TEST_F(Racers, ARacerWalledInBrakesAndDoesNotBoostEvenInItsRace) {
+  start();
+  const auto racer = placeRacer(20);
+  racer->get<Rigidbody>()->velocity = kForward * 25.f;
+  runFor(1);
+  QJ_OptionsHandler::OnRaceStart.raise(racer->object());
+  const Ref<Collider> wall = placeObstacle(-1.9f - player().object()->position().x, racer->dis + 14);
+  wall->size = {12, 2, 1};
+  const auto driver = racer->get<WVB_AICarController>();
+  bool walledIn = false;
+  for (int step = 0; step < 40 && !walledIn; ++step) {
+    runFrames();
+    walledIn = driver->brakeInput == 0.85f;
+  }
+  EXPECT_TRUE(walledIn);
+  EXPECT_EQ(racer->CarController->boostInput, 1);
+}
+
+}  // namespace
+}  // namespace cc
