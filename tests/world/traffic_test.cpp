@@ -42,6 +42,18 @@ TEST_F(Traffic, ThePoolKeepsToItsLanesItsCapAndItsSideOfTheRoad) {
   EXPECT_EQ(seen.size(), 4u);
 }
 
+TEST_F(Traffic, ACrashLevelsPoolHoldsItsThreeKindsOfTarget) {
+  run("load 1; set int GameMode 2; set int crashScene 1; set int crashNumber 1; set int Endless_OneWay_Session_v1292 "
+      "3");
+  run("load 3; until visible run.left 20; autopilot avoid");
+  std::set<std::string> seen;
+  for (int second = 0; second < 45; ++second) {
+    run("wait 1");
+    for (const auto& thing : playtest::road::traffic()) seen.insert(thing.name);
+  }
+  for (const char* target : {"Taxi", "Ambulance", "Fire engine"}) EXPECT_TRUE(seen.contains(target)) << target;
+}
+
 TEST_F(Traffic, ACarBrakesBehindAnotherAndLeavesItsLaneForTheHighBeams) {
   startRun();
   const auto blocker = place(5, 150);
