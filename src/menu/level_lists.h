@@ -2,10 +2,11 @@
 
 #include "menu/level_list.h"
 #include "menu/mode_selection.h"
+#include "modes/drag/drag_progress.h"
 
 namespace cc {
 
-inline constexpr int kDragLevels = 40;
+inline constexpr int kDragLevels = drag::kCareerRaces;
 
 // The five lists between the mode panel and a run.
 class LevelLists : public MenuFeature {

@@ -137,6 +137,9 @@ TEST_F(DragRacing, RacesLastFifteenToFortyFiveSecondsAndTheLastOneNeedsTheBestCa
     drive("win");
     untilResults();
     EXPECT_EQ(rivalBoosted, entry.level > 10 || drag::isLongStrip());
+    if (FinishLine::win && entry.category == Category::Career) {
+      EXPECT_EQ(saved::RaceSelected.get(), std::min(entry.level + 1, drag::kCareerRaces));
+    }
     if (won) {
       EXPECT_EQ(FinishLine::win, *won);
     }

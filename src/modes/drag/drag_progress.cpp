@@ -8,7 +8,6 @@
 namespace cc::drag {
 namespace {
 
-constexpr int kHighestLevel = 999;  // the career has 40, but "Next Race" goes on beyond them
 constexpr int kLevelThatOpensTiers = 3;
 constexpr float kFullNos = 100;
 
@@ -33,7 +32,7 @@ Performance drawn(int leastTorque, int torqueLimit, int fromSpeed, int speedLimi
 void saveCareerWin(int level, const WVB_CarControllerV3& winner) {
   saved::RaceWin(level).add(1);
   saved::RACESCOMPLETED.set(level);
-  saved::RaceSelected.set(level + 1);
+  saved::RaceSelected.set(std::min(level + 1, kCareerRaces));  // after the last, "Next Race" races it again
   analytics::send("level_completeR", {{"level_index", level},
                                       {"Gear", winner.currentGear + 1},
                                       {"Speed", winner.speed},
@@ -56,7 +55,7 @@ void unlockAfterWin() {
 
 Category category() { return Category(saved::DragCat.get()); }
 
-int careerLevel() { return saved::RaceSelected.within(1, kHighestLevel); }
+int careerLevel() { return saved::RaceSelected.within(1, kCareerRaces); }
 
 bool isLongStrip() { return category() == Category::Expert || category() == Category::Pro; }
 

@@ -9,6 +9,8 @@ namespace drag {
 
 enum class Category { Career, Beginner, Expert, Pro };
 
+inline constexpr int kCareerRaces = 40;
+
 struct Performance {
   float engineTorque = 0;
   float maxspeed = 0;
