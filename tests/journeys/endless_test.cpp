@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/player_handler.h"
 #include "core/saved_keys.h"
 #include "platform/ui/inspection.h"
@@ -65,9 +67,38 @@ TEST_F(Endless, AFreshSaveCrashesRevivesCrashesAgainAndIsPaidWhatItWasShownOnce)
   EXPECT_EQ(sent("Revive_DialogShown").size(), 2u);
   EXPECT_EQ(sent("Revive_Free_Complete").size(), 1u);
 
-  run("wait 5; until visible results.again; tap results.again; until scene 2; until visible run.left 60");
+  // Sharing counts the score a second time, once, and shares the game's link.
+  run("wait 5; until visible results.share; tap results.share; until visible share.send; tap share.send; wait 1");
+  EXPECT_EQ(saved::TotalScore.get(), totalScoreBefore + 2 * score);
+  EXPECT_EQ(run("events")["links"].size(), 1u);
+  EXPECT_FALSE(canTap("results.share"));
+
+  run("until visible results.again; tap results.again; until scene 2; until visible run.left 60");
   EXPECT_EQ(saved::Currency.get(), goldBefore + picked + offer);
-  EXPECT_EQ(saved::TotalScore.get(), totalScoreBefore + score);
+  EXPECT_EQ(saved::TotalScore.get(), totalScoreBefore + 2 * score);
+}
+
+// Every world, each way round: the traffic comes, faces its own way, and the car gets through it.
+TEST_F(Endless, EachWorldRunsOneWayAndTwoWay) {
+  run("load 1; set int GameMode 1; set int FirstTimrPickUp 1");
+  for (const int scene : {3, 4, 5, 6}) {
+    for (const int twoWay : {0, 1}) {
+      const std::string where = fmt::format("scene {}, two-way {}", scene, twoWay);
+      run(fmt::format("set int SelectedModeIndex {}; load {}; until visible run.left; autopilot avoid", twoWay, scene));
+      std::set<std::string> oncoming, along;
+      for (int second = 0; second < 30; ++second) {
+        const Json traffic = run("wait 1; state")["traffic"];
+        for (const Json& car : traffic) {
+          const bool comes = car["x"].get<float>() < 0 && twoWay;
+          (comes ? oncoming : along).insert(car["name"].get<std::string>());
+        }
+      }
+      EXPECT_GT(state()["player"]["distance"], 0.8f) << where;
+      EXPECT_GE(along.size(), 3u) << where;
+      EXPECT_EQ(oncoming.empty(), twoWay == 0) << where;
+      run("autopilot off");
+    }
+  }
 }
 
 // The traffic gives an experienced player a full set of lives, and the daily reward's bonus lives come on top of them.
