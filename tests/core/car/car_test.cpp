@@ -7,6 +7,7 @@
 #include "garage/car_save_keys.h"
 #include "garage/car_table.h"
 #include "garage/check_point.h"
+#include "platform/input/injection.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/test_track.h"
 #include "world/car_modifier.h"
@@ -47,6 +48,24 @@ TEST_F(Car, NosBurnsUnderThrottleAndRegrowsOnlyInRaces) {
     drive(4);
     EXPECT_NEAR(nos, 25 + regrowth, 1.5);
   }
+}
+
+TEST_F(Car, WithTheKeyboardTypeItReadsTheKeysItself) {
+  WVB_Settings::Instance().controllerType = WVB_Settings::ControllerType::Keyboard;
+  startCar(0, 100);
+  destroy(driver);
+  const WVB_CarControllerV3& controller = *car.controller;
+  const float nos = controller.NoS;
+  for (const Key key : {Key::Up, Key::Right, Key::Space, Key::H, Key::L}) input::inject::keyDown(key);
+  drive(0.1f);
+  input::inject::keyUp(Key::L);
+  drive(0.5f);
+  EXPECT_EQ(controller.gasInput, 1);
+  EXPECT_EQ(controller.steerInput, 1);
+  EXPECT_EQ(controller.boostInput, 2.5);
+  EXPECT_TRUE(controller.highBeamHeadLightsOn && controller.lowBeamHeadLightsOn);
+  EXPECT_GT(position().x, 2);
+  EXPECT_LT(controller.NoS, nos - 7);
 }
 
 TEST_F(Car, GoldenNosFillsTheTankAndARacerDoesNotTarnishIt) {
