@@ -165,9 +165,10 @@ void billboard(Site& site, vec3 foot) {
   site.at();
 }
 
+// High enough that the camera's high view, 7 above the road, passes under the signs.
 void signGantry(Site& site, float z) {
   constexpr int kBraces = 16;
-  constexpr float kLow = 7.2f, kHigh = 8.1f;
+  constexpr float kLow = 8.4f, kHigh = 9.3f, kSignHeight = 8.8f;
   site.matt(kSteel);
   for (const float side : kSides) site.solid.box({side * kGantryPostX, kHigh / 2, z}, {0.36f, kHigh + 0.2f, 0.36f});
   for (const float y : {kLow, kHigh}) strut(site.solid, {-kGantryPostX, y, z}, {kGantryPostX, y, z}, 0.16f);
@@ -176,8 +177,8 @@ void signGantry(Site& site, float z) {
     strut(site.solid, {x, i % 2 ? kLow : kHigh, z}, {x + 1, i % 2 ? kHigh : kLow, z}, 0.09f);
   }
   const int sign = site.dice.below(kDirectionSigns);
-  board(site, {1.7f, 7.6f, z - 0.25f}, 3.5f, directionSign(sign));
-  board(site, {5.5f, 7.6f, z - 0.25f}, 3.5f, directionSign((sign + 1) % kDirectionSigns));
+  board(site, {1.7f, kSignHeight, z - 0.25f}, 3.5f, directionSign(sign));
+  board(site, {5.5f, kSignHeight, z - 0.25f}, 3.5f, directionSign((sign + 1) % kDirectionSigns));
 }
 
 void overpass(Site& site, float z) {
