@@ -99,7 +99,7 @@ class QJ_OptionsHandler : public Component {
   void OnAiInvitationDecline();
   void ResetCam();
   void StartRaceAtStart();
-  bool racing() const { return raceStart && raceAccept && ai; }
+  bool racing() const { return raceStart && ai; }
   Ref<Object> racer() const { return ai; }
 
  private:

@@ -68,9 +68,10 @@ void QJ_OptionsHandler::OnResumed() {
 
 Routine QJ_OptionsHandler::TimerCoroutine(bool startsRace) {
   co_await Seconds(startsRace ? 0.9f : 0.15f);
-  if (startsRace) {
+  // The countdown after an outrun's win panel has no racer, and starts no race that the goals would count.
+  if (startsRace && ai) {
     raceStart = true;
-    distanceBar->setActive(bool(ai));  // the countdown after a win panel starts no race
+    distanceBar->setActive(true);
     OnRaceStart.raise(ai);
   }
   endSlowMotion();
