@@ -16,19 +16,21 @@ constexpr float kTypingSeconds = 0.25f;
 constexpr int kLastTaughtGear = 3;
 constexpr int kNosLessonDone = 2;
 
+// From the middle of the button, which keeps to its edge of the screen.
 struct Pointing {
   vec3 hand;
   float handDegrees;
   vec3 text;
 };
 
-const Pointing kAtGearButton{{445, 0, 0}, 270, {299, 71, 0}};
-const Pointing kAtNosButton{{-350, -50, 0}, 75, {-350, 71, 0}};
+const Pointing kAtGearButton{{-105, 0, 0}, 270, {-251, 71, 0}};
+const Pointing kAtNosButton{{200, -50, 0}, 75, {200, 71, 0}};
 
-void point(Object& hand, Object& text, const Pointing& pointing) {
-  hand.setLocalPosition(pointing.hand);
+void point(Object& hand, Object& text, const Object& button, const Pointing& pointing) {
+  const vec3 middle = hand.parent()->inverseTransformPoint(button.precisePosition());
+  hand.setLocalPosition(middle + pointing.hand);
   hand.setLocalEulerAngles({0, 0, pointing.handDegrees});
-  text.setLocalPosition(pointing.text);
+  text.setLocalPosition(middle + pointing.text);
 }
 
 }  // namespace
@@ -57,7 +59,7 @@ void DragRace::ChangeGearTutorial() {
   if (PlayerCar->currentGear > kLastTaughtGear) return;
   slow = shiftHintHoldsTime = true;
   Time::setTimeScale(kHintTimeScale);
-  point(*hand, *tutText->object(), kAtGearButton);
+  point(*hand, *tutText->object(), *GearButtons, kAtGearButton);
   showHint("Shift gear now");
 }
 
@@ -66,7 +68,7 @@ void DragRace::GearUpOnBoarding() {
   gearUpOnboardingCheck = true;
   shiftHintHoldsTime = PlayerCar->currentGear == 0;
   if (shiftHintHoldsTime) Time::setTimeScale(kHintTimeScale);
-  point(*hand, *tutText->object(), kAtGearButton);
+  point(*hand, *tutText->object(), *GearButtons, kAtGearButton);
   showHint("Shift gear now");
 }
 
@@ -83,7 +85,7 @@ void DragRace::NosTutorial() {
   Time::setTimeScale(kHintTimeScale);
   GearUp->interactable = false;
   nos->setActive(true);
-  point(*hand, *tutText->object(), kAtNosButton);
+  point(*hand, *tutText->object(), *nos, kAtNosButton);
   showHint("Press nos");
 }
 

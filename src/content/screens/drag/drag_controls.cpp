@@ -14,8 +14,8 @@ constexpr float kThumbHeight = 150;
 constexpr float kButtonX = 550;
 constexpr float kButton = 140;
 
-void addPedal(Widget thumbs, Ref<DragRace> race) {
-  const Widget pedal = thumbs.group("Pedal").hidden();
+void addPedal(Widget thumbs, Widget right, Ref<DragRace> race) {
+  const Widget pedal = right.group("Pedal").hidden();
   race->Pedal = pedal;
   pedal.drivingButton("run.gas", icon::kDoubleUp, "GAS", kGreen, kButton)
       .at(kButtonX, 0)
@@ -74,10 +74,14 @@ void addHints(Widget thumbs, DragRace& race) {
 }  // namespace
 
 void addDragControls(DragScene& scene) {
-  const Widget thumbs = Widget(scene.hud).group("Thumbs", {1280, 2 * kThumbHeight}).at(anchor::kBottom);
-  addPedal(thumbs, scene.race);
-  addGearButton(thumbs, *scene.race);
-  adoptNos(thumbs, scene);
+  const vec2 band{1280, 2 * kThumbHeight};
+  const Widget thumbs = Widget(scene.hud).group("Thumbs", band).at(anchor::kBottom).stretchX();
+  // On a wide screen each thumb's buttons keep to their own edge.
+  const Widget left = thumbs.group("LeftThumb", band).at(anchor::kLeft);
+  const Widget right = thumbs.group("RightThumb", band).at(anchor::kRight);
+  addPedal(thumbs, right, scene.race);
+  addGearButton(right, *scene.race);
+  adoptNos(left, scene);
   addHints(thumbs, *scene.race);
   scene.finish->PauseButton = scene.run.controls->find("run.pause");
 }
