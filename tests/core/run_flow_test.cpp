@@ -84,6 +84,29 @@ TEST_F(RunFlow, AWonFuelLevelMovesOnOnceAndLeavesTheChallengesAlone) {
   EXPECT_EQ(saved::SelectedModeIndex.get(), 0);
 }
 
+TEST_F(RunFlow, AWonLevelWithANumberOutOfRangeAnnouncesTheNearest) {
+  struct Save {
+    const SavedKey<int>* scene;
+    const SavedKey<int>* number;
+    int saved;
+    const char* shown;
+  };
+  for (const Save& save : {Save{&saved::fuelScene, &saved::fuelNumber, 99, "Level 5"},
+                           Save{&saved::crashScene, &saved::crashNumber, -3, "Level 1"},
+                           Save{nullptr, &saved::ChallengeNumber, 99, "Level 30"}}) {
+    saved::fuelScene.set(0);
+    saved::crashScene.set(0);
+    if (save.scene) save.scene->set(1);
+    save.number->set(save.saved);
+    saved::CurrentLevel.set(77);
+    load(GameMode::Challenge);
+    Mode_Challenges::complete = true;
+    scene.handler->RestartGame();
+    EXPECT_EQ(scene.handler->levelLabel->text, save.shown);
+  }
+  EXPECT_EQ(saved::ChallengeNumber.get(), 99);  // a level that no table holds changes nothing
+}
+
 TEST_F(RunFlow, OffersAreFreeThenPaidThriceThenFreeAgain) {
   saved::AWARDPOINTS.set(15);
   start();

@@ -68,6 +68,22 @@ TEST_F(Car, WithTheKeyboardTypeItReadsTheKeysItself) {
   EXPECT_LT(controller.NoS, nos - 7);
 }
 
+TEST_F(Car, AtAStandstillWithNoLeastSpeedEveryInputStaysANumber) {
+  saved::GameMode.set(6);  // a drag race has no least speed
+  startCar(0, 0, vec3(0), CarRole::DragPlayer);
+  WVB_CarControllerV3& controller = *car.controller;
+  controller.steerAngleSensitivityAdjuster = true;
+  car.root->setEulerAngles({0, 20, 0});  // askew, so that the steering correction has work to do
+  car.rigid->constraints = freeze::kAll;  // held on the start line, at no speed at all
+  driver->steer = 1;
+  drive(1);
+  for (const float value :
+       {controller.steerInput, controller._steerInput(), controller._gasInput(), controller._brakeInput(),
+        controller.engineRPM, car.rigid->velocity.x, car.rigid->angularVelocity.y, position().x}) {
+    EXPECT_TRUE(std::isfinite(value));
+  }
+}
+
 TEST_F(Car, GoldenNosFillsTheTankAndARacerDoesNotTarnishIt) {
   startCar(0, 50);
   instantiate([] { return buildRaceCar(1, CarRole::Racer, racerLiveries()[0]).root; }, vec3(5, kCarRestHeight, 0));
