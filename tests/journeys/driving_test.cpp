@@ -1,6 +1,7 @@
 #include "core/car/car_controller.h"
 #include "core/player_handler.h"
 #include "core/saved_keys.h"
+#include "platform/input/injection.h"
 #include "platform/render/camera.h"
 #include "playtest/road.h"
 #include "support/journey.h"
@@ -52,6 +53,30 @@ TEST_F(Driving, TheRoadsEdgeAndTheFireWheelOverruleTheButtons) {
 
   run("release run.gas; release run.right; place FireBoost 0 12; wait 3");
   EXPECT_GT(player("speed"), 110);
+}
+
+TEST_F(Driving, TheKeysWorkTheOnScreenControls) {
+  saved::AccType.set(1);
+  startRun();
+  const float x = player("x");
+  QJ_PlayerHandler::instance->carController->NoS = 50;
+  for (const Key key : {Key::W, Key::D, Key::Space, Key::H}) input::inject::keyDown(key);
+  run("wait 0.6");
+  input::inject::keyUp(Key::D);
+  run("wait 1");
+  EXPECT_GT(player("x"), x + 1);
+  EXPECT_LT(player("nos"), 40);
+  EXPECT_TRUE(QJ_PlayerHandler::instance->carController->highBeamHeadLightsOn);
+  for (const Key key : {Key::W, Key::Space, Key::H}) input::inject::keyUp(key);
+
+  const float speed = player("speed");
+  input::inject::keyDown(Key::S);
+  run("wait 1");
+  input::inject::keyUp(Key::S);
+  EXPECT_LT(player("speed"), speed - 20);
+  const float height = Camera::showing()->object()->position().y;
+  run("key c; wait 1");
+  EXPECT_NE(Camera::showing()->object()->position().y, height);
 }
 
 TEST_F(Driving, ThePauseMenuHoldsTheRunChangesTheControlsAndLeadsOut) {
