@@ -73,7 +73,7 @@ TEST_F(Car, AtAStandstillWithNoLeastSpeedEveryInputStaysANumber) {
   startCar(0, 0, vec3(0), CarRole::DragPlayer);
   WVB_CarControllerV3& controller = *car.controller;
   controller.steerAngleSensitivityAdjuster = true;
-  car.root->setEulerAngles({0, 20, 0});  // askew, so that the steering correction has work to do
+  car.root->setEulerAngles({0, 20, 0});   // askew, so that the steering correction has work to do
   car.rigid->constraints = freeze::kAll;  // held on the start line, at no speed at all
   driver->steer = 1;
   drive(1);
