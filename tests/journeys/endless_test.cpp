@@ -64,8 +64,38 @@ TEST_F(Endless, AFreshSaveCrashesRevivesCrashesAgainAndIsPaidWhatItWasShownOnce)
   EXPECT_EQ(saved::Currency.get(), goldBefore + picked + offer);
   EXPECT_FALSE(canTap("results.double"));
   EXPECT_EQ(sent("LevelComplete_DoubleCoins_Rewarded_Complete_v1296").size(), 1u);
+  // The run's own reports, each with its exact parameters, in the local log.
+  const std::pair<const char*, Json> kReports[] = {
+      {"Endless_OneWay_Start", {{"sessions", 1}}},
+      {"Endless_Distance_start", {{"Kilometer", 0}}},
+      {"FireWheelSpawn", Json::object()},
+      {"FireWheelPick_v1296", Json::object()},
+      {"GhostPick_v1292", Json::object()},
+      {"ShieldPick_v1292", Json::object()},
+      {"Endless_Complete_hit_v1292", Json::object()},
+      {"Revive_DialogShown", Json::object()},
+      {"Revive_Free_Complete", Json::object()},
+      {"Revive_Total_Complete", Json::object()},
+      {"CompletePanel_v1292", Json::object()},
+      {"LevelComplete_DoubleCoins_ButtonPressed", Json::object()},
+      {"LevelComplete_DoubleCoins_Rewarded_Start", Json::object()},
+  };
+  for (const auto& [name, params] : kReports) {
+    const auto found = sent(name);
+    ASSERT_FALSE(found.empty()) << name;
+    EXPECT_EQ(found.front(), params) << name;
+  }
   EXPECT_EQ(sent("Revive_DialogShown").size(), 2u);
+  EXPECT_EQ(sent("Endless_Complete_hit_v1292").size(), 2u);
   EXPECT_EQ(sent("Revive_Free_Complete").size(), 1u);
+  const auto totals = sent("TotalAds");
+  ASSERT_EQ(totals.size(), 1u);
+  // Neither revive was an ad and the run was never paused: only the pit stops count.
+  EXPECT_EQ(totals.front(), Json({{"ads", sent("Checkpoint").size()}}));
+  const auto reports = sent("Endless_OneWay_Complete");
+  ASSERT_GE(reports.size(), 2u);
+  EXPECT_EQ(reports[0]["timer"], 15);
+  EXPECT_EQ(reports[1]["timer"], 30);
 
   // Sharing counts the score a second time, once, and shares the game's link.
   run("wait 5; until visible results.share; tap results.share; until visible share.send; tap share.send; wait 1");
