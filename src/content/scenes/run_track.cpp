@@ -29,7 +29,7 @@ constexpr float kBrakeZoneSpeed = 110;  // km/h
 constexpr float kGoSeconds = 4;         // into the countdown, when the lights go green
 constexpr float kRoadWidth = 14.1f;
 constexpr float kRampThickness = 1;
-const vec3 kFinishCamera{6, 2.4f, kFinishLine + 28};  // on the landing, facing the jump
+const vec3 kFinishCamera{6.2f, 1.6f, kRampStart + kRampLength + 16};  // beside the flight, under the gantry
 
 Ref<Object> addBox(const char* name, vec3 center, vec3 size, bool trigger) {
   const Ref<Object> box = newObject(name);
