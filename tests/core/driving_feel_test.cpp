@@ -56,6 +56,23 @@ TEST_P(Feel, EveryCarClimbsToItsTopSpeedOnTheAutomaticThrottleWithoutHunting) {
   }
 }
 
+TEST_P(Feel, HandsOffItHoldsItsLineForAMinute) {
+  saved::AccType.set(0);
+  startOn();
+  player().object()->translate({0, 0, 30'000});
+  runFor(1);
+  const float x = player().object()->position().x;
+  float mostDrift = 0, mostYaw = 0;
+  for (float left = 60; left > 0; left -= GetParam().frame()) {
+    runFrames(1, GetParam().frame());
+    mostDrift = std::max(mostDrift, std::abs(player().object()->position().x - x));
+    mostYaw = std::max(mostYaw, std::abs(deltaAngle(0, player().object()->eulerAngles().y)));
+  }
+  EXPECT_LT(mostDrift, 0.01);
+  EXPECT_LT(mostYaw, 0.05);
+  EXPECT_GT(car().speed, 0.97f * car().maxspeed);
+}
+
 // Judder shows as a frame whose motion differs from the last one's by much more than a smooth change would.
 TEST_P(Feel, TheCarAndItsCameraMoveEvenlyFromTheStartToThirtyKilometresOut) {
   load();
