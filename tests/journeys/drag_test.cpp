@@ -113,6 +113,11 @@ TEST_F(DragRacing, TheFirstRaceTeachesShiftingTheSecondNosAndTheWinsAreSaved) {
   for (const std::string& words : heldBy) EXPECT_TRUE(std::string_view("Press nos").starts_with(words)) << words;
   EXPECT_EQ(saved::nostut.get(), 2);
   EXPECT_EQ(saved::RaceSelected.get(), 3);
+  EXPECT_EQ(sent("level_startR"), (std::vector<Json>{{{"level_index", 1}}, {{"level_index", 2}}}));
+  const Json won = sent("level_completeR").back();
+  EXPECT_EQ(won["level_index"], 2);
+  EXPECT_EQ(won["Gear"], car().totalGears);
+  EXPECT_GT(won["Speed"], 100);
 }
 
 // The quickest car on the short strip and the slowest on the long one bound the length of a race. Only seasoned
