@@ -30,7 +30,7 @@ void addPedal(Widget thumbs, Widget right, Ref<DragRace> race) {
   advice.label("needle in the green").color(kGreen).at(-2, -13);
 
   race->ScreachingWheel =
-      thumbs.image(sprites::glyph(icon::kTyre), 64).color(withAlpha(kOrange, 0)).at(-225, -84).spinning(0.6f);
+      thumbs.image(sprites::glyph(icon::kRims), 64).color(withAlpha(kOrange, 0)).at(-225, -84).spinning(0.6f);
 }
 
 void addGearButton(Widget thumbs, DragRace& race) {
