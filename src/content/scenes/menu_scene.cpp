@@ -76,6 +76,8 @@ void build() {
   addGarage(scene);
   addSettings(scene);
   addModeSelection(scene);
+  addRewardPopUp(scene);
+  addCalendar(scene);
 }
 
 LoadJobs prepare() {

@@ -5,6 +5,8 @@
 
 namespace cc {
 
+class RewardPopUp;
+
 // The menu while it is being built. Each feature has one addX(MenuScene&), called from menu_scene.cpp.
 struct MenuScene {
   Ref<MainMenuScript> menu;
@@ -32,6 +34,8 @@ struct MenuScene {
     Widget awardsBadge;
     Widget storeBadge;
   } main;
+
+  Ref<RewardPopUp> rewardPopUp;
 
   template <class Feature>
   Ref<Feature> addFeature() const {

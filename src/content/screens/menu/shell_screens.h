@@ -12,6 +12,8 @@ void addMainPanel(MenuScene& scene);
 void addStartUp(MenuScene& scene);
 void addSettings(MenuScene& scene);
 void addModeSelection(MenuScene& scene);
+void addRewardPopUp(MenuScene& scene);  // before the screens that pay rewards
+void addCalendar(MenuScene& scene);
 
 // The main panel's own parts.
 void addMenuDialogs(MenuScene& scene, Ref<MainPanel> main);
