@@ -18,6 +18,7 @@ namespace cc {
 namespace {
 
 constexpr const char* kNotEnoughCoins = "Not Enough Coins";
+constexpr const char* kNothingDrawn = "No boost this time";
 constexpr const char* kBoughtTick = "Bought";
 constexpr const char* kBoostNames[] = {"NOS", "Coins", "Hit"};  // in analytics, for boosts 1 to 3
 
@@ -106,7 +107,7 @@ void QJ_StartPanel::VexoFailed() {
 void QJ_StartPanel::OnCompleteAnimation() {
   for (const Ref<Object>& panel : {NOSPanel, CoinsPanel, PickUPPanel}) panel->find(kBoughtTick)->setActive(false);
   const int drawn = Random::range(0, kExtraLife + 1);
-  if (drawn == 0) return;
+  if (drawn == 0) return show(kNothingDrawn);
   apply(drawn);
   const Ref<Object> ticks[] = {NosTick, CoinsTick, PickUpTick};
   ticks[drawn - 1]->setActive(true);

@@ -58,6 +58,9 @@ TEST_F(StartPanel, TheGoalsShowTheirStateAndTheFreeDrawCanComeUpEmpty) {
     panel.OnCompleteAnimation();
     const bool drewNothing = player().livesCount == lives && car().NoS == nos && !QJ_StartPanel::DoubleCoin;
     empty += drewNothing;
+    if (drewNothing) {
+      EXPECT_EQ(panel.ReasonText->text, "No boost this time");
+    }
     EXPECT_EQ(drewNothing,
               !panel.NosTick->activeSelf() && !panel.CoinsTick->activeSelf() && !panel.PickUpTick->activeSelf());
     for (const Ref<Object>& tick : {panel.NosTick, panel.CoinsTick, panel.PickUpTick}) tick->setActive(false);

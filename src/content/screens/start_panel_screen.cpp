@@ -103,7 +103,7 @@ void addDraw(Widget body, Ref<Panel> panel, const std::vector<Ref<Object>>& card
 }
 
 void addMessage(Widget body, Panel& panel) {
-  const Widget message = body.group("StartMessage", {700, 40}).at(kBottom, {0, 124}).opacity(1).hidden();
+  const Widget message = body.group("StartMessage", {700, 40}).at(kBottom, {0, 150}).opacity(1).hidden();
   panel.ReasonText = message.heading("", 24).color(kDanger).outline();
   message->add<TweenAnimation>([message](TweenAnimation&) {
     message.opacity(1);
