@@ -96,6 +96,8 @@ class QJ_PlayerHandler : public Component {
   bool runEnded() const { return gameOver || isInvoking("delayfail"); }
   // Ends the run without a crash.
   void OnGameOver(float delayTime = 0);
+  // A level that forbids the brake counts the distance again from here.
+  void restartDistance() { travelledMetres = distance = 0; }
   void CheckPoliceChild();
   void AutoFireBoostOn();
 

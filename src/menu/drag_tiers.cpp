@@ -43,7 +43,9 @@ void DragTiers::OnEnable() {
 
   const int openTiers = saved::RegulationUnlock.within(0, int(tiers.size()));
   for (int tier = 0; tier < int(tiers.size()); ++tier) {
+    // The cover lets the locked button's face show through, so that goes while it is locked.
     tiers[tier].button->interactable = tier < openTiers;
+    tiers[tier].button->object()->setActive(tier < openTiers);
     tiers[tier].cover->setActive(tier >= openTiers);
     if (tiers[tier].timer) tiers[tier].timer->object()->setActive(tier == waitingTier_);
   }

@@ -184,7 +184,7 @@ void Mode_Challenges::judgeChallenge() {
   timer += Time::deltaTime() * challengeClockRate(rule);
   if (rule.limit == Limit::Time && timer > level.totalTime * kWarningShare) warnOnce();
   if (rule.noBrakes && brakes) {
-    thisPlayer->distance = 0;
+    thisPlayer->restartDistance();
     brakes = false;
   }
   trackLeftStretch();

@@ -48,6 +48,7 @@ class LevelRun : public Journey {
   }
 
   void start(const Level& level, const Device& device) {
+    if (const char* seed = std::getenv("CLOSECALL_LEVEL_SEED")) options.seed = std::stoull(seed);
     options.launch.device.systemMemoryMb = device.memoryMb;
     options.launch.device.graphicsMemoryMb = device.graphicsMb;
     relaunch();
@@ -116,6 +117,25 @@ TEST_F(LevelRun, TheTankHoldsWhileTheGameIsPaused) {
   EXPECT_EQ(tank.fuelValue, before) << "the menu is still open";
   run("tap pause.resume; wait 1");
   EXPECT_LT(tank.fuelValue, before);
+}
+
+TEST_F(LevelRun, SlowingStopsTheSpeedClockAndBrakingStartsTheDistanceAgain) {
+  const auto clock = [] { return findComponent<Mode_Challenges>()->timer; };
+  start({LevelKind::Challenge, 4}, kTopTier);
+  run("autopilot win");
+  driver().runUntil([&] { return clock() > 5; }, "time at speed");
+  run("autopilot off; press run.brake; wait 1.5");
+  const float held = clock();
+  run("wait 1");
+  EXPECT_EQ(clock(), held);
+  EXPECT_LT(held, 20) << "the level is still open";
+
+  start({LevelKind::Challenge, 7}, kTopTier);
+  run("autopilot win");
+  driver().runUntil([] { return QJ_PlayerHandler::instance->distance > 0.5f; }, "some distance");
+  run("autopilot off; press run.brake; wait 0.1");
+  EXPECT_LT(QJ_PlayerHandler::instance->distance, 0.1f);
+  EXPECT_FALSE(Mode_Challenges::complete);
 }
 
 class LevelSweep : public LevelRun, public testing::WithParamInterface<std::tuple<Level, Device>> {};
