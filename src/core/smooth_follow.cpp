@@ -99,8 +99,11 @@ void SmoothFollow::backAway() {
   }
 }
 
+// The vantage point is straight behind where the car starts, so that following takes over without a jump sideways.
 void SmoothFollow::flyIn() {
-  const float x = isGameMode(GameMode::TrafficRace) ? QJ_GamePlayHandler::kTrafficRaceStartX : 0;
+  const Ref<QJ_GamePlayHandler> run = QJ_GamePlayHandler::Instance();
+  float x = run ? run->spawnLocation->position().x : 0;
+  if (isGameMode(GameMode::TrafficRace)) x += QJ_GamePlayHandler::kTrafficRaceStartX;
   const dvec3 vantage{x, kHighViewHeight, target->precisePosition().z - kFlyInBehind};
   const float step = kFlyInSpeed * Time::unscaledDeltaTime();
   object()->setPrecisePosition(stepToward(object()->precisePosition(), vantage, step));

@@ -95,7 +95,8 @@ TEST_P(Feel, TheCarAndItsCameraMoveEvenlyFromTheStartToThirtyKilometresOut) {
       lastDrift = drift;
     }
   };
-  runFor(1.5f);  // the fly-in reaches its vantage point
+  runFor(1.5f);  // the fly-in reaches its vantage point, straight behind the car
+  EXPECT_NEAR(camera.position().x, player().object()->position().x, 0.05);
   watch("in the countdown", 2);
   secondsUntil([this] { return player().gameStarted(); }, 10);
   runFor(GetParam().frame());
