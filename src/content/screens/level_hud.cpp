@@ -80,6 +80,8 @@ void addCrashRows(Widget row, LevelScene& scene) {
   const Widget rows = row.row(10);
   scene.crash = rows->add<CrashStats>();
   CrashStats& crash = *scene.crash;
+  crash.crash = rows->add<AudioSource>();  // beside the rows, which stay on for the whole level
+  crash.crash->clip = clip(Sound::Wreck);
   for (size_t i = 0; i < crash.title.size(); ++i) {
     const Widget chip = counter(rows, fmt::format("LevelTargets{}", i), icon::kCar, kDanger, 200);
     crash.title[i] = chip.label("", 18).named(fmt::format("level.target.{}", i)).at(kLeft, {46, 0}).width(96);
@@ -97,8 +99,6 @@ void addCrashText(Widget overlays, CrashStats& crash) {
   animator->states["Pop"] = {.length = kCrashTextSeconds,
                              .tracks = {{spring, [text](float scale) { text->setLocalScale(vec3(scale)); }}},
                              .events = {{kCrashTextSeconds, [text] { text->setActive(false); }}}};
-  crash.crash = text->add<AudioSource>();
-  crash.crash->clip = clip(Sound::Wreck);
 }
 
 // The objective, large, while the car waits at the start.
