@@ -137,10 +137,7 @@ void QJ_OptionsHandler::OnCrashed() {
 
 void QJ_OptionsHandler::OnRevive() {
   Show();
-  timer = 0;
-  raceAccept = raceStart = false;
-  ai = preAi = {};
-  Message->setActive(false);
+  resetRace();
   SmoothFollow::challengeCamStop = true;
 }
 

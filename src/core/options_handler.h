@@ -128,7 +128,8 @@ class QJ_OptionsHandler : public Component {
   void raceStep();
   void autoDecline(float ahead);
   bool decideRace(float ahead);
-  void clearRace();
+  void clearRace();  // and shows the result
+  void resetRace();
   void showDistance(float ahead);
   void showRaceWin();
   void DisableRace();

@@ -91,9 +91,9 @@ void QJ_OptionsHandler::raceStep() {
     timer += Time::deltaTime();
     minutes = fmt::format("{:02}", int(timer / 60));
     seconds = fmt::format("{:02}", int(std::fmod(timer, 60.f)));
-    if (decideRace(zOf(ai) - zOf(QJ_PlayerHandler::instance->object()))) return;
   }
   const float ahead = zOf(ai) - zOf(QJ_PlayerHandler::instance->object());
+  if (racing() && decideRace(ahead)) return;
   if (racing()) showDistance(ahead);
   if (!raceAccept) autoDecline(ahead);
 }
@@ -107,9 +107,9 @@ bool QJ_OptionsHandler::decideRace(float ahead) {
   const std::string time = fmt::format("Your Time:{}:{}", minutes, seconds);
   if (-ahead > kDecidingLead) {
     beaten = ai;
+    raceEndReward->setActive(true);  // before the panel shows, so that its sound plays with it
     clearRace();
     raceEndText->text = fmt::format("You Won the Outrun\n{}\nCoins Reward: {}", time, kWinCoins);
-    raceEndReward->setActive(true);
     for (int coin = 0; coin < kWinCoins; ++coin) OnGetGoldCoin.raise();
     SmoothFollow::gameOver = true;
     QJ_PlayerHandler::instance->hoodCamera->setActive(false);
@@ -121,9 +121,9 @@ bool QJ_OptionsHandler::decideRace(float ahead) {
     return true;
   }
   if (ahead > kDecidingLead) {
+    raceEndReward->setActive(false);
     clearRace();
     raceEndText->text = fmt::format("You Lost the Outrun\n{}", time);
-    raceEndReward->setActive(false);
     OnRaceEnd.raise("AI");
     return true;
   }
@@ -131,11 +131,7 @@ bool QJ_OptionsHandler::decideRace(float ahead) {
 }
 
 void QJ_OptionsHandler::clearRace() {
-  timer = 0;
-  raceAccept = raceStart = false;
-  ai = preAi = {};
-  Message->setActive(false);
-  distanceBar->setActive(false);
+  resetRace();
   raceEndPanel->setActive(true);
   tween::restart(raceEndPanel);
 }
@@ -189,14 +185,11 @@ void QJ_OptionsHandler::ResetCam() {
   startRoutine(TimerCoroutine(true));
 }
 
+// A crash loses a running race at once, and one still counting down a second later.
 void QJ_OptionsHandler::endRaceOnCrash() {
   aiInvitationPanel->setActive(false);
   if (racing()) {
-    timer = 0;
-    raceAccept = raceStart = false;
-    ai = preAi = {};
-    Message->setActive(false);
-    distanceBar->setActive(false);
+    resetRace();
     OnRaceEnd.raise("AI");
   } else if (raceAccept) {
     invoke("DisableRace", 1);
@@ -204,12 +197,16 @@ void QJ_OptionsHandler::endRaceOnCrash() {
 }
 
 void QJ_OptionsHandler::DisableRace() {
+  resetRace();
+  OnRaceEnd.raise("AI");
+  aiInvitationPanel->setActive(false);
+}
+
+void QJ_OptionsHandler::resetRace() {
   timer = 0;
   raceAccept = raceStart = false;
   ai = preAi = {};
   Message->setActive(false);
-  OnRaceEnd.raise("AI");
-  aiInvitationPanel->setActive(false);
   distanceBar->setActive(false);
 }
 
