@@ -1,5 +1,6 @@
 #include "content/kit/ui.h"
 #include "content/scenes/drag/drag_parts.h"
+#include "platform/render/screen.h"
 #include "world/grab_pass.h"
 
 namespace cc {
@@ -33,7 +34,10 @@ void addClock(Widget hud, Ref<DragRace> race) {
 void addDragProgress(DragScene& scene) {
   DragRace& race = *scene.race;
   const Widget hud(scene.hud);
-  race.BlurObject = hud.image(sprites::vignette(), vec2(0)).stretch().hidden()->add<GrabPass>();
+  // The speed's frosted rim costs a low-end phone a third of its frame, so the lowest quality leaves it out.
+  const Ref<Image> rim = hud.image(sprites::vignette(), vec2(0)).stretch().hidden();
+  rim->setEnabled(screen::qualityLevel() > 0);
+  race.BlurObject = rim->object()->add<GrabPass>();
 
   const Widget panel = hud.panel({620, 68}).named("Progress").at(kTop, {0, -16});
   race.outer1 = panel;
