@@ -78,6 +78,7 @@ void build() {
   addModeSelection(scene);
   addRewardPopUp(scene);
   addCalendar(scene);
+  addStore(scene);
 }
 
 LoadJobs prepare() {
