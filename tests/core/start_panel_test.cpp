@@ -43,6 +43,14 @@ TEST_F(StartPanel, EachBoostCostsFiveSilverCoinsAndAnUnknownOneNothing) {
   EXPECT_EQ(saved::AWARDPOINTS.get(), 0);
 }
 
+TEST_F(StartPanel, DoubleCoinsLastForTheRunTheyWereBoughtFor) {
+  QJ_StartPanel& panel = open(5);
+  panel.OnPressCoinsButton(QJ_StartPanel::kDoubleCoins);
+  ASSERT_TRUE(QJ_StartPanel::DoubleCoin);
+  load(GameMode::Endless);  // which has no start panel
+  EXPECT_FALSE(QJ_StartPanel::DoubleCoin);
+}
+
 TEST_F(StartPanel, TheGoalsShowTheirStateAndTheFreeDrawCanComeUpEmpty) {
   saved::DailyGoal.set("0101");
   QJ_StartPanel& panel = open(0);
