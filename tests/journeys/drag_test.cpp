@@ -153,7 +153,8 @@ TEST_F(DragRacing, RacesLastFifteenToFortyFiveSecondsAndTheLastOneNeedsTheBestCa
   }
 }
 
-// A driver who shifts as the needle enters the green grades every shift perfect; one who cannot wait is hurried on.
+// A driver who shifts as the needle enters the green grades every shift perfect, so no gear of any car levels off
+// below it.
 TEST_F(DragRacing, EveryCarReachesTheGreenInEveryGear) {
   for (int garageIndex = 0; garageIndex < kGarageCars; ++garageIndex) {
     for (const int upgrade : {1, kTopUpgrade}) {
