@@ -26,7 +26,6 @@ constexpr int kRacers = 3;
 constexpr vec2 kGrid[] = {{-1.9f, kStartLine - 3.8f}, {1.9f, kStartLine - 3.8f}, {-1.9f, kStartLine - 12.8f}};
 constexpr vec2 kPlayersPlace{1.9f, kStartLine - 12.8f};
 constexpr float kBrakeZoneSpeed = 110;  // km/h
-constexpr float kGoSeconds = 4;         // into the countdown, when the lights go green
 constexpr float kRoadWidth = 14.1f;
 constexpr float kRampThickness = 1;
 const vec3 kFinishCamera{6.2f, 1.6f, kRampStart + kRampLength + 16};  // beside the flight, under the gantry
@@ -55,12 +54,11 @@ void addGrid(RunScene& scene, Ref<Object> roadPooling) {
   race->HrRoadPooling = roadPooling;
 }
 
+// The car is let go once "GO!" has shown.
 void addCountdownEnd(RunScene& scene) {
-  const Ref<Object> countdown = scene.options->countdown;
-  const auto release = countdown->add<ActiveControlls>();
-  scene.options->countDownAnimator->states.at("CountDown").events.push_back({kGoSeconds, [release] {
-                                                                               release->activeBtns();
-                                                                             }});
+  const auto release = scene.options->countdown->add<ActiveControlls>();
+  AnimationClip& countdown = scene.options->countDownAnimator->states.at("CountDown");
+  countdown.events.push_back({countdown.length, [release] { release->activeBtns(); }});
 }
 
 void addBrakeZones() {

@@ -93,7 +93,7 @@ void addResult(const RunScene& scene) {
   popsIn(panel);
   playsWhenShown(panel, Sound::PanelSlide);
   options.raceEndText =
-      panel.heading("", 26).align(Text::Align::Center).wrap({500, 110}).named("race.result").at(-70, 0);
+      panel.heading("", 26).align(Text::Align::Center).wrap({500, 110}).named("race.result").at(-40, 0);
   const Widget reward = panel.group("Reward", {150, 60}).at(anchor::kRight, {-20, 0});
   options.raceEndReward = reward;
   playsWhenShown(reward, Sound::Win);
