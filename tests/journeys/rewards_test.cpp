@@ -1,5 +1,8 @@
 #include "core/saved_keys.h"
+#include "garage/car_save_keys.h"
 #include "rewards/daily_reward.h"
+#include "rewards/fortune_wheel.h"
+#include "rewards/lucky_draw.h"
 #include "support/journey.h"
 
 namespace cc {
@@ -79,6 +82,63 @@ TEST_F(Rewards, AFullPageMovesOnToTheNext) {
   ASSERT_TRUE(launchAt("2026-01-16T08:00:00"));
   EXPECT_TRUE(shows("DAY 31"));
   EXPECT_FALSE(shows("DAY 30"));
+}
+
+}  // namespace
+}  // namespace cc
+
+namespace cc {
+namespace {
+
+TEST_F(Rewards, EachSectorOfTheWheelPaysItsPrize) {
+  struct Case {
+    float restingAngle;
+    int prize;
+    const saved::Int* counter;
+    int gain;
+  };
+  const Case cases[] = {{-40, 8, &saved::WF_FreeRims, 1},
+                        {-80, 7, &saved::Currency, 100},
+                        {-120, 6, &saved::WF_FreeModification, 1},
+                        {-160, 5, &saved::Currency, 50},
+                        {-200, 4, &saved::Currency, 0},
+                        {-240, 3, &saved::AWARDPOINTS, 3},
+                        {-280, 2, &saved::WF_FreeEngineUpgrades, 1},
+                        {-320, 1, &saved::WF_FreeDecals, 1},
+                        {-0.f, 0, &saved::WF_FreePaint, 1}};
+  for (const Case& sector : cases) {
+    EXPECT_EQ(prizeAtAngle(sector.restingAngle), sector.prize) << sector.restingAngle;
+    const int before = sector.counter->get();
+    payWheelPrize(sector.prize);
+    EXPECT_EQ(sector.counter->get() - before, sector.gain) << "prize " << sector.prize;
+  }
+  EXPECT_EQ(saved::AWARDPOINTS.get(), 25 + 3 + 2) << "prize 5 pays silver too";
+  EXPECT_EQ(CarSaveKeys(LuckyDraw::kPrizeCar).owned().get(), 1);
+}
+
+TEST_F(Rewards, TheAdSpinsTheWheelFiveTurnsAndTheCardPaysOnCollect) {
+  run("tap main.luckydraw; until visible wheel.spin 5; tap wheel.spin; until visible ad.close 10; wait 6");
+  const Ref<FortuneWheelManager> wheel = findComponent<FortuneWheelManager>();
+  run("wait 2");
+  EXPECT_FALSE(canTap("wheel.spin")) << "turning";
+  run("until visible wheel.collect 10");
+  const float rest = wheel->restingAngle();
+  EXPECT_EQ(std::fmod(rest, 40.f), 0) << rest;
+  EXPECT_EQ(wheel->rewardIndex, prizeAtAngle(rest));
+  const int vouchers = saved::WF_FreePaint.get() + saved::WF_FreeDecals.get() + saved::WF_FreeEngineUpgrades.get() +
+                       saved::WF_FreeModification.get() + saved::WF_FreeRims.get();
+  EXPECT_EQ(vouchers, 0);
+  const int wallets = saved::Currency.get() + saved::AWARDPOINTS.get();
+  run("tap wheel.collect; wait 1");
+  const int paid = saved::WF_FreePaint.get() + saved::WF_FreeDecals.get() + saved::WF_FreeEngineUpgrades.get() +
+                   saved::WF_FreeModification.get() + saved::WF_FreeRims.get() + saved::Currency.get() +
+                   saved::AWARDPOINTS.get() - wallets;
+  EXPECT_EQ(paid > 0, wheel->rewardIndex != 4);
+  EXPECT_FALSE(canTap("wheel.collect"));
+
+  run("tap wheel.spin; wait 1");
+  EXPECT_TRUE(shows("SORRY! AD not available")) << "one ad a launch";
+  EXPECT_EQ(wheel->restingAngle(), rest);
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ void build() {
   addRewardPopUp(scene);
   addCalendar(scene);
   addStore(scene);
+  addLuckyDraw(scene);
 }
 
 LoadJobs prepare() {

@@ -15,6 +15,7 @@ void addModeSelection(MenuScene& scene);
 void addRewardPopUp(MenuScene& scene);  // before the screens that pay rewards
 void addCalendar(MenuScene& scene);
 void addStore(MenuScene& scene);
+void addLuckyDraw(MenuScene& scene);
 
 // The main panel's own parts.
 void addMenuDialogs(MenuScene& scene, Ref<MainPanel> main);
