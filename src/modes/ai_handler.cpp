@@ -51,11 +51,13 @@ void QJ_AIHandler::Update() {
   placePlate();
 }
 
+// Only while the road runs at full speed: an invitation slows time itself, and behind the pause menu, a win panel or
+// another invitation it would set the game going again.
 void QJ_AIHandler::invite() {
   const bool free = !isInvite && !isdeclined && !QJ_PlayerHandler::instance->raceStart;
   const bool inReach = dis > kInvitationNearest && dis < kInvitationFarthest;
   const auto run = QJ_GamePlayHandler::Instance();
-  if (!free || !inReach || !run || !run->gameStarted) return;
+  if (!free || !inReach || !run || !run->gameStarted || Time::timeScale() != 1) return;
   isInvite = true;
   OnAiInvitationSend.raise(object(), displayName());
 }

@@ -1,5 +1,6 @@
 #include "content/prefabs/racer_car.h"
 #include "core/car/car_controller.h"
+#include "core/general.h"
 #include "core/options_handler.h"
 #include "modes/ai_car_controller.h"
 #include "modes/ai_handler.h"
@@ -47,6 +48,15 @@ TEST_F(Racers, ADeclinedRacerAsksAgainAfterFifteenSecondsAndNeverOnTheTrack) {
   EXPECT_FALSE(racer->isInvite);
   runFor(2);
   EXPECT_TRUE(racer->isInvite);
+
+  scene.options->OnAiInvitationDecline();
+  runFor(1);
+  scene.general->PauseButton();
+  const auto another = placeRacer(25, 1, 1.9f);
+  holdStill(another);
+  runFor(1);
+  EXPECT_FALSE(another->isInvite) << "not behind the pause menu";
+  EXPECT_EQ(Time::timeScale(), 0);
 
   start(GameMode::Track);
   const auto onTrack = placeRacer(20);
