@@ -205,6 +205,16 @@ TEST_F(RunFlow, TheFireWheelIsExplainedOnceAndItsPanelNeverEndsAPause) {
   EXPECT_FALSE(scene.options->FireWheelPanel->activeSelf());
 }
 
+TEST_F(RunFlow, TheCameraFliesInAtItsOwnPaceWhenTheGameIsFrozen) {
+  load();
+  Time::setTimeScale(0);
+  const Object& camera = *scene.camera->object();
+  const dvec3 target = findWithTag(tags::kCameraPoint)->precisePosition();
+  const dvec3 vantage{player().object()->position().x, 7, target.z - 8};
+  EXPECT_LT(secondsUntil([&] { return glm::distance(camera.precisePosition(), vantage) < 0.01; }), 1.5f);
+  EXPECT_NEAR(camera.localEulerAngles().x, 27, 0.01);
+}
+
 TEST_F(RunFlow, TheCameraHoldsTheCarSteadyThirtyKilometresOut) {
   start();
   player().object()->translate({0, 0, 30'000});
