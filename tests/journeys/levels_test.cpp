@@ -5,8 +5,10 @@
 #include "core/saved_keys.h"
 #include "garage/car_table.h"
 #include "modes/challenges.h"
+#include "modes/crash_stats.h"
 #include "modes/fuel_stats.h"
 #include "modes/levels/level_kind.h"
+#include "platform/ui/text.h"
 #include "services/ads_manager.h"
 #include "support/journey.h"
 
@@ -136,6 +138,28 @@ TEST_F(LevelRun, SlowingStopsTheSpeedClockAndBrakingStartsTheDistanceAgain) {
   run("autopilot off; press run.brake; wait 0.1");
   EXPECT_LT(QJ_PlayerHandler::instance->distance, 0.1f);
   EXPECT_FALSE(Mode_Challenges::complete);
+}
+
+TEST_F(LevelRun, ACrashLevelCountsOnlyItsTargetsAndEndsTwoSecondsAfterTheLast) {
+  using Kind = CrashStats::CarType;
+  start({LevelKind::Crash, 2}, kTopTier);  // two taxis and an ambulance
+  run("until visible run.brake 30");
+  CrashStats& stats = *CrashStats::instance;
+  for (const Kind kind : {Kind::Taxi, Kind::Firebrigade, Kind::NoCrash, Kind::Taxi, Kind::Taxi})
+    stats.UpdateStats(kind);
+  EXPECT_EQ(stats.taxiCrashCount, 2);
+  EXPECT_EQ(stats.fireCrashCount, 0);
+  EXPECT_EQ(stats.title[0]->text + stats.totalCount[0]->text, "Ambulance0/1");
+  EXPECT_EQ(stats.title[1]->text + stats.totalCount[1]->text, "Taxi 2/2");
+  EXPECT_EQ(stats.title[2]->text, "");
+  EXPECT_TRUE(shows("Taxi Destroyed"));
+
+  stats.UpdateStats(Kind::Ambulance);
+  run("wait 1.9");
+  EXPECT_FALSE(Mode_Challenges::complete);
+  run("wait 0.2");
+  EXPECT_TRUE(Mode_Challenges::complete);
+  EXPECT_EQ(saved::crashlevel(2).get(), 1);
 }
 
 class LevelSweep : public LevelRun, public testing::WithParamInterface<std::tuple<Level, Device>> {};
