@@ -43,10 +43,11 @@ void QJ_OptionsHandler::OnAiInvitation(Ref<Object> racer, std::string name) {
   tween::restart(aiInvitationPanel);
 }
 
+// A race accepted before the freeze keeps its countdown's slow motion, or it would start before "GO!".
 Routine QJ_OptionsHandler::SetTimeScale(float target, float wait, Ref<Object> panel) {
   co_await Seconds(wait);
   if (!panel->activeSelf()) {
-    Time::setTimeScale(1);
+    if (!raceAccept) Time::setTimeScale(1);
     co_return;
   }
   Time::setTimeScale(target);

@@ -76,10 +76,10 @@ TEST_F(Outrun, TheClockStartsAfterTheCountdownAndACrashInTheCountdownLosesTheRac
   const auto racer = placeRacer(20);
   runFrames(2);
   ASSERT_TRUE(scene.options->aiInvitationPanel->activeSelf());
-  runFor(2.5f);
-  EXPECT_EQ(Time::timeScale(), 0) << "the invitation waits for an answer";
   scene.options->OnAiInvitationAccept();
-  runFor(4.6f);  // 0.9 s of slow motion
+  runFor(4.2f);
+  EXPECT_FALSE(scene.options->racing()) << "0.9 s of slow motion, however quick the answer";
+  runFor(0.4f);
   ASSERT_TRUE(scene.options->racing());
   runFor(3);
   putRacer(racer, -101);
@@ -92,6 +92,8 @@ TEST_F(Outrun, TheClockStartsAfterTheCountdownAndACrashInTheCountdownLosesTheRac
   putRacer(racer, 20);
   runFrames(2);
   ASSERT_TRUE(scene.options->aiInvitationPanel->activeSelf());
+  runFor(2.5f);
+  EXPECT_EQ(Time::timeScale(), 0) << "the invitation waits for an answer";
   scene.options->OnAiInvitationAccept();
   winners.clear();
   crash();
