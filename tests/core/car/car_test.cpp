@@ -84,6 +84,24 @@ TEST_F(Car, AtAStandstillWithNoLeastSpeedEveryInputStaysANumber) {
   }
 }
 
+TEST_F(Car, PickUpsTopUpTheTankToItsCapacity) {
+  startCar(0, 50);
+  WVB_CarControllerV3& tank = *car.controller;
+  struct Pick {
+    float before;
+    bool golden;
+    float after, goldenAfter;
+  };
+  for (const Pick& pick : {Pick{20, false, 58, 0}, Pick{40, false, 75, 0}, Pick{75, false, 75, 0},
+                           Pick{10, true, 75, 75}, Pick{75, true, 75, 0}}) {
+    tank.NoS = pick.before;
+    tank.GNoS = 0;
+    pick.golden ? tank.GNosPick() : tank.NosPick();
+    EXPECT_EQ(tank.NoS, pick.after);
+    EXPECT_EQ(tank.GNoS, pick.goldenAfter);
+  }
+}
+
 TEST_F(Car, GoldenNosFillsTheTankAndARacerDoesNotTarnishIt) {
   startCar(0, 50);
   instantiate([] { return buildRaceCar(1, CarRole::Racer, racerLiveries()[0]).root; }, vec3(5, kCarRestHeight, 0));
@@ -137,6 +155,23 @@ TEST_F(Car, ACrashDentsItsOwnBodyWithinTheLimitAndARepairUndoesIt) {
   drive(4);
   EXPECT_TRUE(damage.repaired);
   EXPECT_LT(deepestDent(), 0.003);
+}
+
+TEST_F(Car, ALandingFlatOnItsUndersideDentsNothingAndAFallIsCaughtLevel) {
+  startCar(0, 50);
+  const Ref<MeshRenderer> body = car.body->looks.body;
+  const MeshPtr sound = body->mesh;
+  const vec3 underneath = car.root->position();
+  car.controller->damage->takeHit({.relativeVelocity = {0, -40, 0}, .contacts = {{underneath, kUp}}}, 5);
+  EXPECT_EQ(body->mesh, sound);  // a dent would work on a copy of its own
+
+  car.root->setPosition({2, -2, 40});
+  car.root->setEulerAngles({10, 30, -20});
+  drive(frame);
+  EXPECT_GT(car.root->position().y, 0.5);  // back above the road, 3 higher
+  EXPECT_LT(car.root->position().y, 2);
+  EXPECT_NEAR(angleBetween(car.root->up(), kUp), 0, 0.5);
+  EXPECT_NEAR(deltaAngle(0, car.root->eulerAngles().y), 30, 0.5);
 }
 
 TEST_F(Car, ItIsSilentInThePitLaneAndDrivesOutInAnotherBody) {
