@@ -80,6 +80,7 @@ void build() {
   addCalendar(scene);
   addStore(scene);
   addLuckyDraw(scene);
+  addAwards(scene);
 }
 
 LoadJobs prepare() {

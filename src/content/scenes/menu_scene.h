@@ -36,6 +36,7 @@ struct MenuScene {
   } main;
 
   Ref<RewardPopUp> rewardPopUp;
+  Widget awardsGoals;  // the left of the awards screen, for the daily goals
 
   template <class Feature>
   Ref<Feature> addFeature() const {

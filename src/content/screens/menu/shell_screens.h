@@ -16,6 +16,7 @@ void addRewardPopUp(MenuScene& scene);  // before the screens that pay rewards
 void addCalendar(MenuScene& scene);
 void addStore(MenuScene& scene);
 void addLuckyDraw(MenuScene& scene);
+void addAwards(MenuScene& scene);  // after the pop-up
 
 // The main panel's own parts.
 void addMenuDialogs(MenuScene& scene, Ref<MainPanel> main);
