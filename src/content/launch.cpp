@@ -14,6 +14,7 @@
 #include "modes/drag/drag_table.h"
 #include "platform/ads/house_ads.h"
 #include "platform/audio/mixer.h"
+#include "platform/base/heap.h"
 #include "platform/bridge/system_bridge.h"
 #include "platform/input/window_events.h"
 #include "platform/render/screen.h"
@@ -57,6 +58,7 @@ void installSystems(const LaunchOptions& options) {
 }  // namespace
 
 void launchGame(const LaunchOptions& options) {
+  heap::returnFreedMemory();
   readTables();
   installSystems(options);
   screen::setQualityLevel(saved::QUALITY.index(screen::kQualityLevels));

@@ -138,8 +138,12 @@ MeshPtr ceilingMesh() {
   return builder.build();
 }
 
-TexturePtr floorPicture() { return cached("garage/floor", paintFloor); }
-TexturePtr wallPicture() { return cached("garage/wall", paintWall); }
+TexturePtr floorPicture() {
+  return cached("garage/floor", [] { return repaintable(paintFloor); });
+}
+TexturePtr wallPicture() {
+  return cached("garage/wall", [] { return repaintable(paintWall); });
+}
 CubeMapPtr reflections() {
   return cached("garage/reflections", [] { return shadeReflections(256, studioLight); });
 }

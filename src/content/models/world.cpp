@@ -32,7 +32,8 @@ const Route& routeOf(WorldKind kind) {
 }
 
 TexturePtr skyOf(const Route& route) {
-  return cached(route.name + "/sky", [&] { return paintSky(route.climate); });
+  return cached(route.name + "/sky",
+                [&] { return repaintable([climate = route.climate] { return paintSky(climate); }); });
 }
 
 CubeMapPtr reflectionsOf(const Route& route) {

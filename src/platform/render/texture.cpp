@@ -19,4 +19,10 @@ void Bitmap::savePng(const std::filesystem::path& file) const {
   if (status != CAIRO_STATUS_SUCCESS) throw GameError(fmt::format("cannot write {}", file.string()));
 }
 
+Texture repaintable(std::function<Texture()> paint) {
+  Texture texture = paint();
+  texture.repaint = [paint = std::move(paint)] { return paint().bitmap; };
+  return texture;
+}
+
 }  // namespace cc

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,9 +23,12 @@ struct Bitmap {
 struct Texture {
   enum class Wrap { Clamp, Repeat };
 
-  Bitmap bitmap;
+  // The pixels of one that can be painted again are let go once the renderer holds a copy; only another renderer
+  // has them painted anew. Nothing may then read them.
+  mutable Bitmap bitmap;
   Wrap wrap = Wrap::Clamp;
   bool mipmaps = false;
+  std::function<Bitmap()> repaint;
   GpuSlot gpu;
 };
 
@@ -33,6 +37,9 @@ struct CubeMap {
   std::array<Bitmap, 6> faces;
   GpuSlot gpu;
 };
+
+// What `paint` makes, which it will make again whenever a renderer needs the pixels.
+Texture repaintable(std::function<Texture()> paint);
 
 using TexturePtr = std::shared_ptr<Texture>;
 using CubeMapPtr = std::shared_ptr<CubeMap>;

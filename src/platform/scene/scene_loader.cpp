@@ -1,6 +1,7 @@
 #include "platform/scene/scene_loader.h"
 
 #include "platform/base/content_cache.h"
+#include "platform/base/heap.h"
 #include "platform/scene/world.h"
 
 namespace cc {
@@ -58,6 +59,7 @@ void SceneLoader::activate() {
   if (broughtContent) {
     earlyJobs_.reset();
     contentCache::dropUnused();
+    heap::trim();
   }
   scenes::sceneLoaded.raise();
 }

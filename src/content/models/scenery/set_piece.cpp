@@ -58,7 +58,9 @@ void sign(Site& site, vec3 center, float width, vec2 corner, vec2 pixels) {
 
 }  // namespace
 
-TexturePtr raceSigns() { return cached("scenery/race signs", paintSigns); }
+TexturePtr raceSigns() {
+  return cached("scenery/race signs", [] { return repaintable(paintSigns); });
+}
 
 std::shared_ptr<Meshes> setPiece(const std::string& name, void (*build)(Site&)) {
   return cached("set piece/" + name, [&] {

@@ -35,7 +35,8 @@ Ref<MeshRenderer> addBareMesh(Ref<Object> parent, std::string name) {
 }  // namespace
 
 TexturePtr atlasOf(const Climate& climate) {
-  return cached(climate.night ? "scenery/night atlas" : "scenery/day atlas", [&] { return paintAtlas(climate.night); });
+  return cached(climate.night ? "scenery/night atlas" : "scenery/day atlas",
+                [night = climate.night] { return repaintable([night] { return paintAtlas(night); }); });
 }
 
 MaterialPtr fadingMaterial(TexturePtr picture) { return makeMaterial("scenery", picture, Blend::Alpha, kFadingQueue); }

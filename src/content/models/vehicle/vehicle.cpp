@@ -50,7 +50,7 @@ VehicleArt makeArt(const std::string& name, Fineness fineness) {
   if (fineness > Fineness::Near) art.nearMesh = std::make_shared<Mesh>(makeBodyMesh(body, Fineness::Near));
   if (fineness != Fineness::Garage) art.farMesh = std::make_shared<Mesh>(makeFarMesh(body));
   art.shadowMesh = makeGroundPatch(body, 0.45f);
-  art.sheet = std::make_shared<Texture>(makeBodySheet(body, fineness));
+  art.sheet = std::make_shared<Texture>(repaintable([body, fineness] { return makeBodySheet(body, fineness); }));
   art.headLamp = findLamp(body, 1);
   art.tailLamp = findLamp(body, -1);
   for (const vec3 mouth : exhaustMouths(body)) {

@@ -84,17 +84,19 @@ void Uploads::bind(const Mesh& mesh) {
 }
 
 void Uploads::bind(const Texture* texture, int unit) {
-  if (!texture || texture->bitmap.pixels.empty()) texture = &white_;
+  if (!texture || (texture->bitmap.pixels.empty() && !texture->repaint)) texture = &white_;
   Names& names = namesIn(texture->gpu);
   if (!names.texture) glGenTextures(1, &names.texture);
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, names.texture);
   if (!std::exchange(texture->gpu.stale, false)) return;
 
+  if (texture->bitmap.pixels.empty()) texture->bitmap = texture->repaint();
   uploadPixels(GL_TEXTURE_2D, texture->bitmap);
   if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   setSampling(GL_TEXTURE_2D, texture->mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
               texture->wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  if (texture->repaint) std::vector<uint8_t>().swap(texture->bitmap.pixels);
 }
 
 void Uploads::bind(const CubeMap* cube, int unit) {
