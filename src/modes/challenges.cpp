@@ -89,7 +89,7 @@ void Mode_Challenges::Awake() {
   challengeDesText->text = level.challengeObjective;
   levelTitleLabel->text = levelTitle(kind, level);
   challengeDescriptionContainer->setActive(true);
-  vec3 spawn = playerSpawnPosition->position();
+  const vec3 spawn = playerSpawnPosition->position();
   playerSpawnPosition->setPosition({kSpawnX, spawn.y, spawn.z});
   if (kind == LevelKind::Challenge) {
     analytics::send("Challenges_Level_Start_v1292", {{"level_index", saved::ChallengeNumber.get()}});

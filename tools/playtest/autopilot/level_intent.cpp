@@ -19,31 +19,31 @@ constexpr int kLeftLanes = 1;  // the last lane left of the middle
 // km/h, so that there is time to reach what comes down the road, and the distance lasts for the stars to come
 constexpr float kHuntingSpeed = 100;
 
-std::optional<vec3> nextStar() {
-  const float carZ = QJ_PlayerHandler::instance->object()->position().z;
-  std::optional<vec3> nearest;
-  for (const Ref<Object>& root : activeRoots()) {
-    const vec3 position = root->position();
-    if (root->name != "Star" || position.z < carZ) continue;
-    if (!nearest || position.z < nearest->z) nearest = position;
-  }
-  return nearest;
-}
-
 bool isTarget(Ref<Object> vehicle) {
   const Ref<QJ_TrafficCar> car = vehicle->get<QJ_TrafficCar>();
   return car && car->isDestructable;
 }
 
-std::optional<vec3> nextTarget() {
+// The nearest of these ahead of the car.
+std::optional<vec3> nearestAhead(const std::vector<Ref<Object>>& things, bool (*wanted)(Ref<Object>)) {
   const float carZ = QJ_PlayerHandler::instance->object()->position().z;
   std::optional<vec3> nearest;
-  for (const road::Thing& vehicle : road::traffic()) {
-    const vec3 position = vehicle.root->position();
-    if (!isTarget(vehicle.root) || position.z < carZ) continue;
+  for (const Ref<Object>& thing : things) {
+    const vec3 position = thing->position();
+    if (!wanted(thing) || position.z < carZ) continue;
     if (!nearest || position.z < nearest->z) nearest = position;
   }
   return nearest;
+}
+
+std::optional<vec3> nextStar() {
+  return nearestAhead(activeRoots(), [](Ref<Object> root) { return root->name == "Star"; });
+}
+
+std::optional<vec3> nextTarget() {
+  std::vector<Ref<Object>> vehicles;
+  for (const road::Thing& vehicle : road::traffic()) vehicles.push_back(vehicle.root);
+  return nearestAhead(vehicles, isTarget);
 }
 
 Intent challengeIntent() {
