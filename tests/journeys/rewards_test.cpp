@@ -1,5 +1,6 @@
 #include "core/saved_keys.h"
 #include "garage/car_save_keys.h"
+#include "rewards/daily_goals.h"
 #include "rewards/daily_reward.h"
 #include "rewards/fortune_wheel.h"
 #include "rewards/lucky_draw.h"
@@ -139,6 +140,75 @@ TEST_F(Rewards, TheAdSpinsTheWheelFiveTurnsAndTheCardPaysOnCollect) {
   run("tap wheel.spin; wait 1");
   EXPECT_TRUE(shows("SORRY! AD not available")) << "one ad a launch";
   EXPECT_EQ(wheel->restingAngle(), rest);
+}
+
+}  // namespace
+}  // namespace cc
+
+namespace cc {
+namespace {
+
+class GoalDays : public Rewards {
+ protected:
+  // The four goals of the day are done; claims each on the awards screen, then the booster box.
+  void claimTheDay() {
+    saved::DailyGoal.set("1111");
+    run("tap main.awards; until visible goal.claim.0 5");
+    for (int goal = 0; goal < kGoalsPerDay; ++goal) {
+      run(fmt::format("tap goal.claim.{}; until visible popup.close 5; tap popup.close", goal));
+      run(fmt::format("until visible {} 8",
+                      goal + 1 < kGoalsPerDay ? fmt::format("goal.claim.{}", goal + 1) : "box.claim"));
+    }
+    run("tap box.claim; until visible box.collect 5; tap box.collect; wait 0.5");
+  }
+};
+
+TEST_F(GoalDays, NineDaysOfCalendarGoalsAndBoxesPayEachOnce) {
+  struct Day {
+    int calendarGold, calendarSilver, boxGold, boxSilver, streakAfter;
+  };
+  const Day days[] = {{0, 0, 1500, 0, 1},  {250, 0, 1050, 10, 2}, {0, 5, 2100, 20, 3},
+                      {0, 0, 1050, 10, 4}, {0, 0, 1050, 10, 5},   {0, 0, 1050, 10, 6},
+                      {0, 0, 3150, 30, 0}, {0, 0, 1500, 0, 1},    {500, 0, 1050, 10, 2}};
+  int gold = saved::Currency.get(), silver = saved::AWARDPOINTS.get();
+  for (int day = 0; day < int(std::size(days)); ++day) {
+    SCOPED_TRACE(fmt::format("day {}", day + 1));
+    if (day > 0) {
+      ASSERT_TRUE(launchAt(fmt::format("2026-01-{}T09:00:00", 14 + day)));
+      claimDay();
+      EXPECT_EQ(saved::BonusDay.get(), day);
+    }
+    EXPECT_EQ(saved::currentdate.get(), day % kGoalDays + 1);
+    claimTheDay();
+    EXPECT_TRUE(shows(fmt::format("(Day {})", day % kGoalDays + 1)));
+    gold += days[day].calendarGold + kGoalsPerDay * kGoalGold + days[day].boxGold;
+    silver += days[day].calendarSilver + days[day].boxSilver;
+    EXPECT_EQ(saved::DailyGoalContinuity.get(), days[day].streakAfter);
+    EXPECT_EQ(saved::Currency.get(), gold);
+    EXPECT_EQ(saved::AWARDPOINTS.get(), silver);
+    EXPECT_FALSE(canTap("box.claim")) << "one box a day";
+  }
+  EXPECT_EQ(saved::DailyAwardNos.get(), 1 + 2);
+  EXPECT_EQ(saved::DailyAwardFreeLives.get(), 2);
+
+  EXPECT_FALSE(launchAt("2026-01-19T09:00:00")) << "a clock set back";
+  run("tap main.awards; wait 1");
+  EXPECT_EQ(saved::Currency.get(), gold);
+  EXPECT_EQ(saved::AWARDPOINTS.get(), silver);
+  EXPECT_EQ(saved::DailyGoalContinuity.get(), 2);
+}
+
+TEST_F(GoalDays, AGapOfMoreThanTwoDaysEndsTheStreak) {
+  claimTheDay();
+  ASSERT_TRUE(launchAt("2026-01-16T20:00:00"));
+  claimDay();
+  run("tap main.awards; wait 1");
+  EXPECT_EQ(saved::DailyGoalContinuity.get(), 1) << "two days and a third";
+  ASSERT_TRUE(launchAt("2026-01-17T13:00:00"));
+  claimDay();
+  run("tap main.awards; wait 1");
+  EXPECT_EQ(saved::DailyGoalContinuity.get(), 0);
+  EXPECT_EQ(saved::BoosterBoxClaimed.get(), 0);
 }
 
 }  // namespace

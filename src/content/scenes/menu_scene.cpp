@@ -81,6 +81,7 @@ void build() {
   addStore(scene);
   addLuckyDraw(scene);
   addAwards(scene);
+  addDailyGoals(scene, scene.awardsGoals);
 }
 
 LoadJobs prepare() {

@@ -17,6 +17,8 @@ void addCalendar(MenuScene& scene);
 void addStore(MenuScene& scene);
 void addLuckyDraw(MenuScene& scene);
 void addAwards(MenuScene& scene);  // after the pop-up
+// Into the place that the awards screen keeps for them.
+void addDailyGoals(MenuScene& scene, const Widget& place);
 
 // The main panel's own parts.
 void addMenuDialogs(MenuScene& scene, Ref<MainPanel> main);

@@ -1,0 +1,119 @@
+#include "content/screens/menu/shell_screens.h"
+#include "content/screens/results/reward_widgets.h"
+#include "menu/animation/simple_motions.h"
+#include "rewards/booster_box.h"
+#include "rewards/daily_goals_menu_panel.h"
+
+namespace cc {
+namespace {
+
+using namespace theme;
+using Manager = DailyGoalsManager;
+
+constexpr float kInset = 12;
+constexpr float kHeader = 58;
+constexpr float kBoosterRoom = 104;
+constexpr float kRowGap = 6;
+constexpr float kButtons = 132;  // the right of a row: skip and go, or claim
+
+struct BoxLook {
+  const char* gold;
+  const char* silver;
+};
+constexpr BoxLook kBoxLooks[] = {{"1500", ""}, {"1050", "10"}, {"2100", "20"}, {"3150", "30"}};
+
+GoalRow addRow(const Widget& list, Ref<Manager> goals, int goal, vec2 size) {
+  const Widget root = list.panel(size);
+  const float textRoom = size.x - 24 - kButtons - 20;
+  GoalRow row;
+  row.description = root.label("", 19).color(kWhite).wrap({textRoom, 46}).at(anchor::kTopLeft, {24, -8});
+  row.slider = root.bar({textRoom - 80, 12}, kOrange, kGold).at(anchor::kBottomLeft, {21, 14});
+  row.mileStone = root.caption("").at(anchor::kBottomLeft, {24 + textRoom - 72, 8});
+  row.claimBtn = root.button(fmt::format("goal.claim.{}", goal), fmt::format("+{}", kGoalGold), Style::Green)
+                     .size({kButtons, kSmallestControl})
+                     .at(anchor::kRight, {-12, 0})
+                     .withIcon(sprites::goldCoin())
+                     .pulsing()
+                     .silent()
+                     .onClick(goals, &Manager::ClaimDailyGoal, goal);
+  row.recievedReward =
+      root.tag("CLAIMED", Style::Cyan, {120, 36}).at(anchor::kRight, {-18, 0}).pivot(anchor::kCenter).turned(6);
+  row.skipBtn = root.roundButton(fmt::format("goal.skip.{}", goal), icon::kVideo)
+                    .at(anchor::kRight, {-12 - kSmallestControl - 10, 0})
+                    .pivot(anchor::kCenter)
+                    .onClick(goals, &Manager::ShowRewardedAd, goal);
+  row.goBtn = root.button(fmt::format("goal.go.{}", goal), "GO", Style::Cyan)
+                  .size({kSmallestControl + 8, kSmallestControl})
+                  .at(anchor::kRight, {-12, 0})
+                  .pivot(anchor::kCenter)
+                  .onClick(goals, &Manager::GoButtonAwardPanel, goal + 1);
+  return row;
+}
+
+void addBoosterBar(const Widget& card, float width, Ref<Manager> goals) {
+  const Widget strip = card.panel({width - 2 * kInset, kBoosterRoom - 10}).at(anchor::kBottom, {0, kInset});
+  const Widget box = strip.image(sprites::boosterBox(), 84).at(anchor::kLeft, {14, 4}).pivot(anchor::kCenter);
+  box->add<BoosterBoxAnimator>();
+  strip.heading("BOOSTER BOX", 22).shadow().at(anchor::kTopLeft, {110, -10});
+  goals->streakTxt = strip.caption("", kGold).named("box.streak").at(anchor::kTopLeft, {290, -14});
+  goals->boosterBoxScroll = strip.bar({230, 16}, kOrange, kGold, kGoalsPerDay).at(anchor::kBottomLeft, {108, 22});
+  goals->lerpingParticales = strip.image(sprites::glow(), {300, 60})
+                                 .color(withAlpha(kGold, 0.6f))
+                                 .additive()
+                                 .at(anchor::kBottomLeft, {80, 0})
+                                 .pulsing(1.1f)
+                                 .hidden();
+  goals->boosterBoxClaimBtn = strip.button("box.claim", "OPEN", Style::Primary)
+                                  .size({140, kSmallestControl})
+                                  .withIcon(icon::kBox)
+                                  .pulsing(1.05f)
+                                  .at(anchor::kRight, {-12, 0})
+                                  .silent()
+                                  .onClick(goals, &Manager::ClaimBoosterBox)
+                                  .hidden();
+}
+
+void addBoxPopUp(const MenuScene& scene, Ref<Manager> goals) {
+  const Dialog dialog = scene.popUps.dialog("box", "BOOSTER BOX", {640, 420});
+  scene.menu->setPanel(Panel::BoosterBox, dialog);
+  dialog.body.shine(300).at(0, 60);
+  dialog.body.image(sprites::boosterBox(), 150).at(0, 64).pivot(anchor::kCenter)->add<BoosterBoxAnimator>();
+  for (int look = 0; look < 4; ++look) {
+    const Widget panel = dialog.body.group(fmt::format("reward {}", look), {560, 120}).at(0, -50);
+    const Widget chips = panel.row(16).at(0, 22);
+    chips.chip(sprites::goldCoin(), kBoxLooks[look].gold, 180);
+    if (*kBoxLooks[look].silver) chips.chip(sprites::silverCoin(), kBoxLooks[look].silver, 140);
+    goals->boosterBoxTxt[look] = panel.label("Double it with a video", 20).color(kCyan).at(0, -32).width(540);
+    goals->boosterBoxRewardPanels[look] = panel;
+  }
+  goals->doubleRewardBtn = dialog.button("box.double", "DOUBLE", Style::Cyan)
+                               .withIcon(icon::kVideo)
+                               .onClick(goals, &Manager::DoubleUpReward);
+  goals->collectBtn =
+      dialog.button("box.collect", "COLLECT", Style::Primary).onClick(goals, &Manager::CloseBoosterClaimPanel);
+}
+
+}  // namespace
+
+void addDailyGoals(MenuScene& scene, const Widget& place) {
+  const vec2 size = place.get<RectTransform>()->size;
+  const Widget card = place.card(size, kCyan).stretch();
+  const Ref<Manager> goals = card->add<Manager>();
+  goals->menu = scene.menu;
+  goals->popUp = scene.rewardPopUp;
+  goals->noClick = scene.covers.group("goal animation blocker").blocking().hidden();
+
+  const Widget title = card.row(10).at(anchor::kTopLeft, {24, -18});
+  title.get<Layout>()->alignment = anchor::kLeft;
+  title.heading("DAILY GOALS", 30).shadow();
+  goals->currentDayTxt = title.label("", 22).named("goals.day").color(kCyan);
+
+  const vec2 rowSize{size.x - 2 * kInset,
+                     (size.y - kHeader - kBoosterRoom - kInset + kRowGap) / kGoalsPerDay - kRowGap};
+  const Widget list = card.column(kRowGap).at(anchor::kTop, {0, -kHeader});
+  for (int goal = 0; goal < kGoalsPerDay; ++goal) goals->rows[goal] = addRow(list, goals, goal, rowSize);
+  addBoosterBar(card, size.x, goals);
+  addBoxPopUp(scene, goals);
+}
+
+}  // namespace cc
