@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kQuarter = 0.25f;
 constexpr float kStampWait = 2, kTopBarWait = 0.75f, kUnblockWait = 1.1f, kResetWait = 2.5f;
-constexpr float kTextsWait = 0.75f, kTextsGrow = 0.25f, kClaimGrow = 0.5f;
+constexpr float kTextsWait = 0.75f;
 constexpr int kStoreGoalDay = 4, kStoreButton = 1, kGarageButton = 2;
 
 int claimedGoals() { return countGoals(GoalState::Claimed); }
@@ -53,7 +53,10 @@ void DailyGoalsManager::ClaimDailyGoal(int goalNo) {
   popUp->GoToGenericReward(0, std::to_string(kGoalGold));
 }
 
-void DailyGoalsManager::startBoosterBar() { startRoutine(boosterBarSequence()); }
+// Only after a goal's own pop-up: the awards' pop-ups close over this screen too.
+void DailyGoalsManager::startBoosterBar() {
+  if (completedGoalNo != -1) startRoutine(boosterBarSequence());
+}
 
 // From the coin pop-up's close: the goal is stamped and the booster bar fills by a quarter.
 Routine DailyGoalsManager::boosterBarSequence() {
@@ -101,8 +104,6 @@ void DailyGoalsManager::ResetRewardsAnimsSetings() {
 
 void DailyGoalsManager::ShowRewardedAd(int objNo) {
   if (!AdsManager::isAdReady()) return;
-  completedGoalNo = objNo;
-  doPlayAnim = false;
   AdsManager::showAdFor(this, [this, objNo] { Vexoreward(objNo); });
 }
 
@@ -113,8 +114,7 @@ void DailyGoalsManager::Vexoreward(int goalNo) {
   row.mileStone->object()->setActive(false);
   MainMenuScript::DeScaleX_UIAnim(row.skipBtn, 0, 1);
   MainMenuScript::DeScaleX_UIAnim(row.goBtn, 0, 1);
-  row.claimBtn->setActive(true);
-  MainMenuScript::ScaleX_PanelAnim(row.claimBtn, 1, 0, kClaimGrow);
+  row.claimBtn->setActive(true);  // it pulses, which is its own way of growing in
 }
 
 // The day's box is claimed once: a second tap, or leaving the pop-up by the back key, cannot pay it again.
