@@ -153,7 +153,6 @@ class QJ_OptionsHandler : public Component {
   RoutineId toastRoutine{};
 
   Ref<Object> ai;      // the racer of the pending or running race
-  Ref<Object> preAi;   // the racer declined last
   Ref<Object> beaten;  // the racer of the last outrun win, which its panel names and holds still
   bool raceAccept = false;
   bool raceStart = false;

@@ -58,7 +58,6 @@ void QJ_OptionsHandler::OnAiInvitationDecline() {
   AudioListener::setPaused(false);
   Time::setTimeScale(kInvitationTimeScale);
   raceAccept = false;
-  preAi = ai;
   OnRaceDecline.raise(ai);
   ai = {};
   aiInvitationPanel->setActive(false);
@@ -206,7 +205,7 @@ void QJ_OptionsHandler::DisableRace() {
 void QJ_OptionsHandler::resetRace() {
   timer = 0;
   raceAccept = raceStart = false;
-  ai = preAi = {};
+  ai = {};
   Message->setActive(false);
   distanceBar->setActive(false);
 }

@@ -153,7 +153,6 @@ WVB_AICarController::Sight WVB_AICarController::look() {
 }
 
 void WVB_AICarController::see(const Sight& sight) {
-  raycasting = sight.any;
   walledIn_ = sight.any && sight.walledIn;
   if (!sight.any) {
     rayInput = 0;

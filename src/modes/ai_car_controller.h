@@ -11,8 +11,6 @@ class WVB_CarControllerV3;
 // out when it is stuck.
 class WVB_AICarController : public Component {
  public:
-  enum class AIType { FollowWaypoints, ChasePlayer };
-
   Ref<WVB_CarControllerV3> carController;
   Ref<Rigidbody> rigid;
   Ref<Object> navigatorObject;
@@ -25,11 +23,9 @@ class WVB_AICarController : public Component {
   bool limitSpeed = false;
   float maximumSpeed = 100;  // km/h
   bool smoothedSteer = true;
-  AIType _AIType = AIType::FollowWaypoints;
 
   // State.
   float rayInput = 0;
-  bool raycasting = false;
   float resetTime = 0;
   float LerpInput = 0;
   float steerInput = 0;
