@@ -8,6 +8,7 @@
 #include "content/sounds/sounds.h"
 #include "core/scene_index.h"
 #include "menu/animation/animation_handler.h"
+#include "menu/menu_flights.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tween_animation.h"
@@ -27,13 +28,36 @@ Ref<Object> addCamera(std::string name, Ref<Object> parent) {
   return object;
 }
 
+// Slow flights past the car behind the main panel, each aimed at a point that keeps the car right of the middle.
+void addMenuFlights(const MenuScene& scene) {
+  struct Flight {
+    vec3 from, to, aim;
+  };
+  const Flight flights[] = {
+      {{-5.6f, 1.8f, 5.3f}, {-4.3f, 1.6f, 6.4f}, {0.25f, 0.6f, 0.5f}},
+      {{-2.6f, 0.55f, 6.4f}, {-4.4f, 0.75f, 5.4f}, {0.9f, 0.45f, 0.2f}},
+      {{6.2f, 2.0f, -3.6f}, {4.8f, 1.5f, -5.0f}, {-0.6f, 0.5f, 0.9f}},
+      {{-6.8f, 2.4f, -1.6f}, {-6.6f, 2.0f, 1.8f}, {0.3f, 0.5f, 1.3f}},
+  };
+  const auto cycle = scene.menuCameras->add<MoveMainCameraTween>();
+  for (int index = 0; const Flight& flight : flights) {
+    const Ref<Object> camera = addCamera(fmt::format("Menu camera {}", ++index), scene.menuCameras);
+    camera->setPosition(glm::mix(flight.from, flight.to, 0.5f));
+    camera->lookAt(flight.aim);
+    camera->setPosition(flight.from);
+    cycle->initialPoints.push_back(flight.from);
+    cycle->moveToPoint.push_back(flight.to);
+  }
+  cycle->switchScreen = scene.backdrop.image(sprites::rounded(), 0).color(theme::kInk).stretch().hidden();
+}
+
 void addStage(MenuScene& scene) {
   scene.garageRoom = scene.menu->garage = buildGarageRoom();
   scene.carSpot = scene.menu->carInstantiatePoint = newObject("Car spot");
   scene.garageCamera = addCamera("Garage camera", {});
   scene.garageCamera->setActive(false);
   scene.menuCameras = newObject("Menu cameras");
-  addCamera("Menu camera", scene.menuCameras);
+  addMenuFlights(scene);
   scene.menu->cameras = {scene.garageCamera, scene.menuCameras};
 }
 
