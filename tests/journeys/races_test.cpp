@@ -109,5 +109,10 @@ TEST_F(Races, TheTrackRaceSellsItsBoostsHoldsTheGridForTheStartAndEndsOnTheJump)
   run("tap racewin.menu; until scene 1 30");
 }
 
+TEST_F(Races, TheStartPanelLeadsBackToTheMenu) {
+  run("until visible welcome.save; tap welcome.save; set int GameMode 8; load 7; until visible start.go 30");
+  run("key back; until scene 1 30; until visible main.play 30");
+}
+
 }  // namespace
 }  // namespace cc

@@ -120,6 +120,11 @@ void addStartPanel(RunScene& scene) {
   scene.options->StartPanelForEndlessOnly = screen;
 
   screen.body.heading("GET READY TO RACE", kTitleText).shadow().at(kTop, {0, -40});
+  // The way out before the race, as the pause menu is the way out during it.
+  screen.body.roundButton("start.menu", icon::kHome)
+      .at(kTopLeft, {40, -36})
+      .key(Key::Back)
+      .onClick(scene.options, &QJ_OptionsHandler::MainMenu);
   screen.body.chip(sprites::silverCoin(), "")
       .at(kTopRight, {-40, -40})
       .part("value")
