@@ -10,7 +10,7 @@ namespace cc {
 class Text : public Graphic {
  public:
   enum class Align { Left, Center, Right };
-  enum class Overflow { Shrink, Wrap, Cut };
+  enum class Overflow { Shrink, Wrap, Cut, CutStart };  // CutStart keeps the end, as a field that is typed into
 
   std::string text;
   Font font = Font::Label;

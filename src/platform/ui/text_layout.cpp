@@ -44,14 +44,16 @@ std::vector<Line> broken(std::u32string_view characters, Font font, float limit)
   return lines;
 }
 
-void cutOff(Line& line, Font font, float limit) {
+void cutOff(Line& line, Font font, float limit, bool keepEnd) {
   if (line.width <= limit) return;
   line.width += metricsOf(kEllipsis, font).advance;
-  while (!line.characters.empty() && line.width > limit) {
-    line.width -= metricsOf(line.characters.back(), font).advance;
-    line.characters.pop_back();
+  std::u32string& characters = line.characters;
+  while (!characters.empty() && line.width > limit) {
+    const auto dropped = keepEnd ? characters.begin() : characters.end() - 1;
+    line.width -= metricsOf(*dropped, font).advance;
+    characters.erase(dropped);
   }
-  line.characters += kEllipsis;
+  characters.insert(keepEnd ? characters.begin() : characters.end(), kEllipsis);
 }
 
 void fit(TextLayout& layout, const Text& text, vec2 room) {
@@ -67,7 +69,8 @@ void fit(TextLayout& layout, const Text& text, vec2 room) {
     layout.lines = broken(characters, text.font, width / layout.size);
   }
   for (Line& line : layout.lines) {
-    if (text.overflow == Text::Overflow::Cut) cutOff(line, text.font, width / layout.size);
+    const bool cuts = text.overflow == Text::Overflow::Cut || text.overflow == Text::Overflow::CutStart;
+    if (cuts) cutOff(line, text.font, width / layout.size, text.overflow == Text::Overflow::CutStart);
     if (text.overflow == Text::Overflow::Shrink && line.width * layout.size > width) layout.size = width / line.width;
   }
 }

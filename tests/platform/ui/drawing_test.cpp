@@ -105,6 +105,12 @@ TEST_F(Drawing2D, TextStaysInsideItsRectangle) {
   cut.get<Text>()->overflow = Text::Overflow::Cut;
   EXPECT_EQ(laidOut(cut).lines.at(0).characters.back(), U'…');
   EXPECT_TRUE(laidOut(cut).lines.at(1).characters == U"OK");
+
+  cut.get<Text>()->overflow = Text::Overflow::CutStart;
+  const std::u32string kept = laidOut(cut).lines.at(0).characters;
+  EXPECT_EQ(kept.front(), U'…');
+  EXPECT_TRUE(kept.ends_with(U" long reward"));
+  EXPECT_LE(laidOut(cut).bounds().size().x, 200);
 }
 
 TEST_F(Drawing2D, AnyScriptAndAnySizeIsDrawn) {

@@ -32,7 +32,7 @@ void addWelcomePanel(const MenuScene& scene, Ref<MenuStartUp> startUp) {
   body.caption("YOUR NAME").at(anchor::kTopLeft, {60, -102});
   startUp->playerName = body.textEntry("welcome.name", "Enter your name here", 580).at(anchor::kTop, {0, -128});
   startUp->playerName->characterLimit = kLongestName;
-  startUp->playerName->display->overflow = Text::Overflow::Cut;
+  startUp->playerName->display->overflow = Text::Overflow::CutStart;  // the letters being typed stay in sight
 
   body.caption("YOUR AGE").at(anchor::kTopLeft, {60, -212});
   body.choice(
