@@ -86,17 +86,26 @@ void addDistanceBar(const RunScene& scene) {
   show->states["Show"] = {.length = 0, .events = {{0, [message] { message->setActive(true); }}}};
 }
 
+// The result sounds a win or a loss by whether the reward shows with it.
+class ResultChime : public Component {
+ public:
+  Ref<Object> reward;
+
+ private:
+  void OnEnable() override { get<AudioSource>()->playOneShot(clip(reward->activeSelf() ? Sound::Win : Sound::Lose)); }
+};
+
 void addResult(const RunScene& scene) {
   QJ_OptionsHandler& options = *scene.options;
   const Widget panel = Widget(scene.overlays).panel({560, 150}).named("RaceResult").at(0, 150).hidden();
   options.raceEndPanel = panel;
   popsIn(panel);
-  playsWhenShown(panel, Sound::PanelSlide);
+  panel->add<AudioSource>()->ignoreListenerPause = true;
   options.raceEndText =
       panel.heading("", 26).align(Text::Align::Center).wrap({500, 110}).named("race.result").at(-40, 0);
   const Widget reward = panel.group("Reward", {150, 60}).at(anchor::kRight, {-20, 0});
   options.raceEndReward = reward;
-  playsWhenShown(reward, Sound::Win);
+  panel->add<ResultChime>()->reward = reward;
   reward.image(sprites::goldCoins(), 56).at(kLeft);
   reward.number("+100", 32).color(kGold).at(anchor::kRight);
 
