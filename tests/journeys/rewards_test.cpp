@@ -67,6 +67,26 @@ TEST_F(Rewards, TheCalendarOpensOnceADayAndAGapStartsItAgain) {
   EXPECT_EQ(saved::NoOfDayCounter.get(), 3);
 }
 
+TEST_F(Rewards, TheAdWindowLeadsToTheClaimAndNeverToASecondOne) {
+  ASSERT_TRUE(launchAt("2026-01-15T09:00:00"));
+  const Ref<DailyReward> calendar = findComponent<DailyReward>();
+  calendar->WaitForAdWindow();
+  run("until visible dailyad.watch 6; tap dailyad.watch; until visible ad.close 5; wait 6");
+  EXPECT_TRUE(canTap("calendar.claim"));
+  run("tap calendar.claim; until visible popup.close 5");
+  calendar->VideoAdComplete();
+  run("wait 1");
+  EXPECT_FALSE(canTap("calendar.claim"));
+  EXPECT_EQ(saved::BonusDay.get(), 1);
+
+  options.launch.device.online = false;
+  ASSERT_TRUE(launchAt("2026-01-16T09:00:00"));
+  findComponent<DailyReward>()->WaitForAdWindow();
+  run("until visible dailyad.watch 6; tap dailyad.watch; until visible nointernet.ok 2; tap nointernet.ok");
+  run("until visible dailyad.later 2; tap dailyad.later; until visible main.play 2");
+  EXPECT_EQ(saved::BonusDay.get(), 1) << "left for later";
+}
+
 TEST_F(Rewards, TheLastDayOfAMonthWaitsAWholeDay) {
   saved::DailyBonus.set(*Date::parse("2026-01-31T12:00:00"));
   EXPECT_FALSE(launchAt("2026-02-01T08:00:00"));

@@ -26,7 +26,7 @@ void addBox(const Widget& content, DailyReward::Box& box, int index) {
 }
 
 void addTodaysCard(const Widget& body, Ref<DailyReward> calendar) {
-  const Widget card = body.card(kTodaySize, kGold).at(anchor::kBottomRight, {-kMargin, kFoot});
+  const Widget card = body.card(kTodaySize, kGold).at(anchor::kBottomRight, {0, kFoot});
   card.caption("TODAY'S REWARD", kGold).at(anchor::kTop, {0, -22});
   card.shine(280).at(0, 92);
   calendar->todaysPrizeImg = card.image(sprites::goldCoins(), 150).at(0, 96);
@@ -71,11 +71,14 @@ void addCalendar(MenuScene& scene) {
   const Screen page = scene.pages.page("calendar", "DAILY REWARDS");
   scene.menu->setPanel(Panel::Calendar, page);
 
-  const Widget list = page.body.list("days", kListSize, kColumns, 12).at(anchor::kBottomLeft, {kMargin, kFoot});
+  // Together in the middle of a wide window.
+  const Widget both =
+      page.body.group("calendar", {kListSize.x + kTodaySize.x + 24, kListSize.y + kFoot}).at(anchor::kBottom);
+  const Widget list = both.list("days", kListSize, kColumns, 12).at(anchor::kBottomLeft, {0, kFoot});
   calendar->dailyrewardScrollRect = list;
   const Widget content = list.part("content");
   for (int index = 0; index < kCalendarBoxes; ++index) addBox(content, calendar->boxes[index], index);
-  addTodaysCard(page.body, calendar);
+  addTodaysCard(both, calendar);
   addAdWindow(scene, calendar);
   addNoInternetDialog(scene, calendar);
 }
