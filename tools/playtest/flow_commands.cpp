@@ -1,5 +1,8 @@
+#include <thread>
+
 #include "core/loading_script.h"
 #include "core/scene_index.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/inspection.h"
 #include "playtest/commands.h"
@@ -55,7 +58,8 @@ bool isBetweenScenes() {
   return active <= sceneIndex::kSplash || active == sceneIndex::kLoading || scenes::isLoading();
 }
 
-void load(Call call) {
+// The scene that `load N` may go to, once the scene before is ready to leave.
+int nextScene(Call& call) {
   const int index = call.arguments.integer();
   if (index != sceneIndex::kMenu && (index < sceneIndex::kDay || index > sceneIndex::kTrack)) {
     throw Failure(fmt::format("the loading screen leads to no scene {}", index));
@@ -63,13 +67,48 @@ void load(Call call) {
   Driver& driver = call.driver;
   driver.runUntil([] { return !isBetweenScenes(); }, "the scene before");
   if (scenes::activeIndex() == sceneIndex::kMenu) driver.runFor(kMenuStartSeconds - Time::timeSinceSceneLoad());
+  return index;
+}
+
+void load(Call call) {
+  LoadingScript::load(nextScene(call));
+  untilScene(call.driver, sceneIndex::kLoading);
+  untilScene(call.driver, LoadingScript::target());
+}
+
+// As a player meets a load: the jobs run beside the frames, and each frame is drawn, none sooner than the frame rate.
+void benchLoad(Call call) {
+  using Stopwatch = std::chrono::steady_clock;
+  const int index = nextScene(call);
+  const auto frameLength = std::chrono::duration<double>(1.0 / Time::targetFrameRate());
+  double longestMs = 0;
+  const auto frame = [&] {
+    const auto start = Stopwatch::now();
+    call.driver.step();
+    engine().system<Renderer>().drawNow();
+    longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
+    std::this_thread::sleep_until(start + frameLength);
+  };
+
+  engine().setWaitForLoads(false);
+  const auto start = Stopwatch::now();
   LoadingScript::load(index);
-  untilScene(driver, sceneIndex::kLoading);
-  untilScene(driver, LoadingScript::target());
+  const auto deadline = start + std::chrono::duration<double>(Driver::kPatienceSeconds);
+  do {
+    if (Stopwatch::now() > deadline) throw Failure(fmt::format("scene {} took over a minute", index));
+    frame();
+  } while (scenes::activeIndex() != LoadingScript::target());
+  call.answer["seconds"] = std::chrono::duration<double>(Stopwatch::now() - start).count();
+  // The new scene's pictures and shaders meet the renderer in its first moments.
+  for (int frames = Time::targetFrameRate(); frames > 0; --frames) frame();
+  engine().setWaitForLoads(true);
+  call.answer["longestFrameMs"] = longestMs;
 }
 
 }  // namespace
 
-Commands flowCommands() { return {{"wait S", wait}, {"until scene|visible N|NAME [S]", until}, {"load N", load}}; }
+Commands flowCommands() {
+  return {{"wait S", wait}, {"until scene|visible N|NAME [S]", until}, {"load N", load}, {"bench-load N", benchLoad}};
+}
 
 }  // namespace cc::playtest

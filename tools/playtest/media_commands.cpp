@@ -68,6 +68,7 @@ void bench(Call call) {
   const long count = std::ssize(frames);
   call.answer["medianMs"] = hundredths(frames[count / 2]);
   call.answer["p99Ms"] = hundredths(frames[count * 99 / 100]);
+  call.answer["longestMs"] = hundredths(frames.back());
   call.answer["simulationMs"] = hundredths(simulation / double(count));
   call.answer["drawCalls"] = drawCalls / count;
   call.answer["triangles"] = triangles / count;

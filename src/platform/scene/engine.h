@@ -47,6 +47,8 @@ class Engine {
   ~Engine();
 
   const Options& options() const { return options_; }
+  // Off, a load runs beside the frames as it does for a player.
+  void setWaitForLoads(bool waits) { options_.waitForLoads = waits; }
 
   // Runs one frame that covers that much real time.
   void frame(float seconds);
