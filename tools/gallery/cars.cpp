@@ -6,6 +6,7 @@
 #include "content/models/world.h"
 #include "gallery.h"
 #include "garage/car_table.h"
+#include "garage/saved_looks.h"
 #include "platform/render/lighting.h"
 #include "platform/render/mesh_renderer.h"
 #include "world/traffic_table.h"
@@ -96,20 +97,42 @@ const Picture kNeonAndTints("looks_neon_and_tints", [](Studio& studio) {
   });
 });
 
-const Picture kStates("looks_ghost_shield_lamps_stance", [](Studio& studio) {
-  lineUp(studio, 4, 2, 35, [](int i) {
+const Picture kGhostAndShield("looks_ghost_and_shield", [](Studio& studio) {
+  lineUp(studio, 2, 2, 35, [](int i) {
     const CarLooks car = garageCar(kShowCar, CarDetail::Race);
-    setGhost(car, i == 2);
-    setShield(car, i == 3);
-    if (i == 0) {
-      for (const auto& lamp : {car.lamps.brake, car.lamps.reverse, car.lamps.leftSignal})
-        lamp->set("_EmissionColor", Color(1));
-    } else if (i == 1) {
-      car.chassis->setLocalPosition(kUp * 0.05f);
-      setRearCamber(car, 15);
-    }
+    setGhost(car, i == 0);
+    setShield(car, i == 1);
     return car;
   });
+});
+
+// Head lamps and the left indicator from ahead; brake, reverse and right indicator from behind.
+const Picture kLamps("looks_lamps", [](Studio& studio) {
+  buildGarageRoom();
+  for (const bool front : {true, false}) {
+    const CarLooks car = garageCar(kShowCar, CarDetail::Race);
+    car.root->setPosition({front ? -1.5f : 1.5f, 0, 0});
+    car.root->setEulerAngles({0, front ? 205.f : 25.f, 0});
+    const auto lit = front ? std::vector{car.lamps.head, car.lamps.leftSignal}
+                           : std::vector{car.lamps.brake, car.lamps.reverse, car.lamps.rightSignal};
+    for (const auto& lamp : lit) lamp->set("_EmissionColor", Color(1));
+  }
+  studio.look({0, 1.5f, -8.5f}, {0, 0.55f, 0}, 36);
+});
+
+// Low with the wheels leaning in, as it comes, and raised at the front, seen from ahead and low down.
+const Picture kStance("looks_stance", [](Studio& studio) {
+  constexpr float kMost = Stance::kMostSuspension;
+  const std::array stances{Stance{-kMost, -kMost, Stance::kMostCamber, Stance::kMostCamber}, Stance{},
+                           Stance{kMost, -kMost / 2}};
+  buildGarageRoom();
+  for (int i = 0; i < std::ssize(stances); ++i) {
+    const CarLooks car = garageCar(kShowCar, CarDetail::Race);
+    car.root->setPosition({3.4f * float(i - 1), 0, 0});
+    car.root->setEulerAngles({0, 198, 0});
+    setStance(car, stances[i]);
+  }
+  studio.look({0, 0.7f, -9.5f}, {0, 0.5f, 0}, 40);
 });
 
 void showLiveries(Studio& studio, const std::vector<Livery>& liveries) {
