@@ -218,6 +218,20 @@ TEST_F(GoalDays, NineDaysOfCalendarGoalsAndBoxesPayEachOnce) {
   EXPECT_EQ(saved::DailyGoalContinuity.get(), 2);
 }
 
+TEST_F(GoalDays, GoButtonsLeadToWhereAGoalIsEarned) {
+  saved::currentdate.set(4);
+  run("tap main.awards; until visible goal.go.0 5; tap goal.go.0; wait 2");
+  EXPECT_EQ(saved::Day4Store.get(), 1) << "the store";
+  saved::currentdate.set(6);
+  relaunch();
+  run("until visible main.awards 20; tap main.awards; until visible goal.go.1 5; tap goal.go.1; wait 2");
+  EXPECT_TRUE(MainMenuScript::ins->isOn(Panel::Garage));
+  EXPECT_FALSE(MainMenuScript::ins->isOn(Panel::Awards));
+  run("key back; until visible main.awards 5; tap main.awards; until visible goal.go.0 5; tap goal.go.0; until scene "
+      "3");
+  EXPECT_EQ(saved::GameMode.get(), 1);
+}
+
 TEST_F(GoalDays, AGapOfMoreThanTwoDaysEndsTheStreak) {
   claimTheDay();
   ASSERT_TRUE(launchAt("2026-01-16T20:00:00"));
