@@ -13,7 +13,8 @@ int readPrice(const Table& file, std::string_view key) {
 
 std::vector<int> readTrack(const Table& upgrades, std::string_view key) {
   std::vector<int> prices = upgrades.integers(key);
-  upgrades.expect(prices.size() == kUpgradeLevels - 1 && std::ranges::min(prices) > 0, key, "two prices above 0");
+  upgrades.expect(prices.size() == kUpgradeLevels - 1 && 0 < prices[0] && prices[0] < prices[1], key,
+                  "two prices above 0, the second dearer");
   return prices;
 }
 

@@ -4,6 +4,7 @@
 #include "content/models/liveries.h"
 #include "content/models/traffic_model.h"
 #include "garage/car_table.h"
+#include "garage/price_table.h"
 #include "platform/render/lighting.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/engine_test.h"
@@ -44,6 +45,35 @@ TEST_F(Vehicles, GarageCarsGetFasterAndEachHasItsOwnBodyWithEveryLook) {
       EXPECT_TRUE(style.rims <= kRims && style.decal < kDecalSlots && style.neon < kNeonColors) << driver;
     }
   }
+}
+
+// Every car's rims and decals are counted in the test above; the garage's windows take the counts from the first car.
+TEST_F(Vehicles, TablesAreCompleteAndEveryUpgradeRisesWithItsPrice) {
+  const CarTable& table = carTable();
+  EXPECT_EQ(table.paints.size(), kPaints);
+  EXPECT_EQ(table.neonColors.size(), kNeonColors);
+  EXPECT_EQ(table.windowTints.size(), kWindowTints);
+  EXPECT_NEAR(table.cars.front().topSpeed[0], 160, 10);
+  EXPECT_NEAR(table.cars.back().topSpeed[0], 280, 10);
+  for (const CarSpec& spec : table.cars) {
+    SCOPED_TRACE(spec.name);
+    for (const CarSpec::Levels& track : {spec.topSpeed, spec.engineTorque, spec.steerAngle, spec.brakeTorque}) {
+      EXPECT_LT(track[0], track[1]);
+      EXPECT_LT(track[1], track[2]);
+    }
+  }
+  for (const std::vector<int>& prices : priceTable().upgrades) EXPECT_LT(prices.at(0), prices.at(1));
+  EXPECT_EQ(racerLiveries().size(), 10u);
+  EXPECT_GE(dragLiveries().size(), 11u);
+
+  std::set<std::string> trafficBodies;
+  std::set<TrafficSpec::Kind> kinds;
+  for (const TrafficSpec& spec : trafficTable()) {
+    trafficBodies.insert(spec.body);
+    kinds.insert(spec.kind);
+  }
+  EXPECT_GE(trafficBodies.size(), 8u);
+  EXPECT_EQ(kinds.size(), 4u) << "a taxi, an ambulance, a fire engine and ordinary cars";
 }
 
 TEST_F(Vehicles, TrafficSignalsShowOnTheirOwnSideAndWrecksKeepTheWholeBody) {

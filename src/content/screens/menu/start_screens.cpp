@@ -1,11 +1,13 @@
 #include "content/screens/menu/shell_screens.h"
 #include "content/screens/poster.h"
+#include "content/sounds/sounds.h"
 #include "core/scene_index.h"
 #include "menu/animation/border_flare.h"
 #include "menu/animation/simple_motions.h"
 #include "menu/animation/type_writter.h"
 #include "menu/menu_table.h"
 #include "menu/start_up.h"
+#include "platform/audio/audio_source.h"
 
 namespace cc {
 namespace {
@@ -72,7 +74,9 @@ void addStartUp(MenuScene& scene) {
   addWelcomePanel(scene, startUp);
   scene.menu->setPanel(Panel::CarLoading, addCover(scene.covers, "car loading", "ROLLING OUT THE CARS"));
   const Screen titleCard = addCover(scene.covers, "title card", "WELCOME BACK. THE ENGINES ARE WARMING UP");
-  titleCard.body.part("words")->add<TypeWritter>();
+  const Ref<Object> words = titleCard.body.part("words");
+  words->add<AudioSource>()->clip = clip(Sound::Typewriter);
+  words->add<TypeWritter>();
   // The logo drops into its place as the card comes up.
   const Ref<Object> logo = titleCard.body.part("logo");
   logo->setLocalPosition({kLogoPlace.x, kLogoPlace.y + 160, 0});
