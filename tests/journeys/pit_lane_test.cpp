@@ -1,0 +1,96 @@
+#include "garage/check_point.h"
+
+#include "core/player_handler.h"
+#include "core/saved_keys.h"
+#include "core/tags.h"
+#include "garage/car_save_keys.h"
+#include "garage/price_table.h"
+#include "playtest/road.h"
+#include "support/journey.h"
+#include "world/car_modifier.h"
+
+namespace cc {
+namespace {
+
+constexpr float kLegSeconds = 100;  // a stop is about a minute's drive from the last
+
+class PitLane : public Journey {
+ protected:
+  void startRun() {
+    run("load 1; set int GameMode 1; set int AccType 0; set int FirstTimrPickUp 1; set int HeliCutScene 1");
+    run("load 3; autopilot avoid");
+  }
+
+  // The autopilot would leave at once, so it lets go at the arch.
+  void pullIn() {
+    driver().runUntil([] { return bool(CheckPoint::insideCheckPoint); }, "the pit lane", kLegSeconds);
+    run("autopilot off; until visible pit.continue 20");
+  }
+
+  void leave() {
+    run("tap pit.continue");
+    driver().runUntil([] { return !CheckPoint::insideCheckPoint; }, "the road again", 10);
+    run("wait 1");
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_TRUE(canTap("run.left"));
+    run("autopilot avoid");
+  }
+
+  void meet(std::string_view name) {
+    const auto onRoad = [name] {
+      if (name == tags::kHeliLane) return bool(findWithTag(tags::kHeliLane));
+      return std::ranges::any_of(playtest::road::pickUps(), [&](const auto& thing) { return thing.name == name; });
+    };
+    driver().runUntil(onRoad, name, 30);
+  }
+
+  static CarModifier& raceCar() { return *QJ_PlayerHandler::instance->object()->get<CarModifier>(); }
+};
+
+TEST_F(PitLane, FiveStopsBringEachSpecialInTurnAPaintAndATryCar) {
+  startRun();
+  meet(pickUp::kFireBoost);
+  const int wallet = saved::Currency.get() + 5000;
+  saved::Currency.set(wallet);
+
+  pullIn();
+  EXPECT_LT(Time::timeSinceSceneLoad(), 75) << "the first stop comes after about a minute";
+  run("tap garage.paint; tap paint.5; tap pit.apply");
+  EXPECT_EQ(CarSaveKeys(0).paint().get(), 5);
+  EXPECT_EQ(saved::Currency.get(), wallet - priceTable().carPaintPrice);
+  EXPECT_FALSE(canTap("pit.apply")) << "an apply closes its window";
+  leave();
+  meet(tags::kHeliLane);
+
+  pullIn();
+  const int tries = CarSaveKeys(1).tries().get();
+  run("tap pit.next");
+  EXPECT_FALSE(canTap("garage.paint")) << "a try car is not restyled";
+  leave();
+  EXPECT_EQ(raceCar().carName, raceCar().playerCarsTemp[1]->carName);
+  EXPECT_EQ(CarSaveKeys(1).tries().get(), tries - 1);
+  EXPECT_EQ(saved::SELECTEDCAR.get(), 0);
+  meet(pickUp::kGhost);
+
+  // The try car is shown again; back on the selected car, the windows are its own.
+  pullIn();
+  const int tryPaint = CarSaveKeys(1).paint().get();
+  EXPECT_TRUE(shows("TEST DRIVE"));
+  run("tap pit.previous; tap garage.paint; tap paint.7; tap pit.apply");
+  EXPECT_EQ(CarSaveKeys(0).paint().get(), 7);
+  EXPECT_EQ(CarSaveKeys(1).paint().get(), tryPaint);
+  leave();
+  meet(pickUp::kShield);
+
+  pullIn();
+  leave();
+  meet(pickUp::kGoldenBooster);
+
+  pullIn();
+  leave();
+  meet(pickUp::kFireBoost);
+  EXPECT_EQ(sent("CheckpointExit").size(), 5u);
+}
+
+}  // namespace
+}  // namespace cc
