@@ -53,14 +53,14 @@ void payDailyPrize(int day) {
 void DailyReward::OnEnable() { listen(menu->started, &DailyReward::GoToDailyReward); }
 
 void DailyReward::GoToDailyReward() {
-  rewardIsActive = claimable_ = false;
+  claimable_ = false;
   if (!saved::DailyBonus.exists()) return;
   if (isNewDay()) {
     menu->switchPanel(Panel::Calendar, true);
     menu->switchPanel(Panel::Main, false);
     menu->TurnOnBackBtn();
     menu->CloseGarage();
-    rewardIsActive = claimable_ = true;
+    claimable_ = true;
   }
   claimRewardBtn->setActive(claimable_);
   showTodaysPrize();

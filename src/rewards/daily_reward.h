@@ -39,7 +39,6 @@ class DailyReward : public MenuFeature {
   Ref<RewardPopUp> popUp;
   Ref<Text> todaysPrizeTxt;  // the prize of the day on offer, beside the claim button
   Ref<Image> todaysPrizeImg;
-  bool rewardIsActive = false;  // the calendar opened at this start
 
   void GoToDailyReward();
   void FillingDailyRewardBoxes(int index, int day);
