@@ -1,4 +1,5 @@
 #include "core/saved_keys.h"
+#include "menu/map_table.h"
 #include "platform/ui/inspection.h"
 #include "support/journey.h"
 
@@ -47,6 +48,36 @@ TEST_F(Store, TenMagicBoxesPayThePrizeThatWasDrawnAheadAndStartTheCountAgain) {
   openStore(0);
   EXPECT_EQ(textOf("magicbox.count"), "0/10");
   EXPECT_GE(saved::MagicBox_Reward01.get(), 2) << "a new prize is drawn when the tab opens";
+}
+
+TEST_F(Store, TheMapSellsAWorldOnlyToWalletsThatCanPayForIt) {
+  run("until visible welcome.save 20; tap welcome.save; until visible main.map 10; tap main.map");
+  run("until visible map.buy.3 5");
+  EXPECT_FALSE(canTap("map.buy.1")) << "owned from the start";
+  EXPECT_FALSE(canTap("map.buy.5"));
+  const int price = mapTable().envGoldPrice[2], silverPrice = mapTable().envSilverPrice[2];
+
+  saved::Currency.set(price);
+  saved::AWARDPOINTS.set(silverPrice - 1);
+  run("tap map.buy.3; until visible environment.buy 3");
+  EXPECT_TRUE(shows("NIGHT CITY"));
+  run("tap environment.buy; until visible coins.close 3");
+  EXPECT_EQ(saved::ENV(3).get(), 0);
+  EXPECT_EQ(saved::Currency.get(), price) << "nothing is taken";
+  EXPECT_EQ(saved::AWARDPOINTS.get(), silverPrice - 1);
+  run("tap coins.close; wait 1");
+
+  saved::AWARDPOINTS.set(silverPrice);
+  run("tap map.buy.3; until visible environment.buy 3; tap environment.buy; wait 1");
+  EXPECT_EQ(saved::ENV(3).get(), 1);
+  EXPECT_EQ(saved::Currency.get(), 0);
+  EXPECT_EQ(saved::AWARDPOINTS.get(), 0);
+  EXPECT_EQ(saved::SelectedEnv.get(), 2);
+  EXPECT_FALSE(canTap("map.buy.3"));
+  EXPECT_TRUE(canTap("map.buy.2"));
+
+  run("tap map.modes; wait 1.5; tap map.mode.3; wait 1; tap map.worlds; wait 1.5; key back; wait 1");
+  EXPECT_TRUE(canTap("main.map")) << "back on the main panel";
 }
 
 }  // namespace

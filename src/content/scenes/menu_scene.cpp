@@ -105,6 +105,7 @@ void build() {
   addStore(scene);
   addLuckyDraw(scene);
   addAwards(scene);
+  addMap(scene);
   addDailyGoals(scene, scene.awardsGoals);
 }
 
@@ -112,6 +113,7 @@ LoadJobs prepare() {
   LoadJobs jobs = garageRoomJobs();
   jobs += garageJobs();
   jobs += modePictureJobs();
+  jobs += mapJobs();
   return jobs;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/scenes/menu_scene.h"
+#include "platform/scene/scenes.h"
 
 namespace cc {
 
@@ -17,6 +18,8 @@ void addCalendar(MenuScene& scene);
 void addStore(MenuScene& scene);
 void addLuckyDraw(MenuScene& scene);
 void addAwards(MenuScene& scene);  // after the pop-up
+void addMap(MenuScene& scene);
+LoadJobs mapJobs();
 // Into the place that the awards screen keeps for them.
 void addDailyGoals(MenuScene& scene, const Widget& place);
 
