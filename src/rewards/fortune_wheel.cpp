@@ -25,6 +25,23 @@ int prizeAtAngle(float restingAngle) {
   return kWheelSectors + whole / int(kSectorDegrees);
 }
 
+// A prize that the player left the panel before collecting is still there on the way back.
+void FortuneWheelManager::OnEnable() {
+  ResetPanel();
+  if (!prizeWaiting_) return;
+  TurnButton->interactable = false;
+  showPrize();
+  highlighterObj[rewardIndex]->setActive(true);
+  mainMenuObj->LuckyDrawCardAnim();
+  collectBtn->setActive(true);
+}
+
+void FortuneWheelManager::showPrize() {
+  clickPlayAnim->setActive(false);
+  wheelParticales->setActive(true);
+  selectedRewardObj[rewardIndex]->setActive(true);
+}
+
 void FortuneWheelManager::ResetPanel() {
   collectBtn->setActive(false);
   wheelParticales->setActive(false);
@@ -72,8 +89,8 @@ void FortuneWheelManager::tickPastSectors(float angle) {
 
 Routine FortuneWheelManager::GiveAwardByAngle() {
   rewardIndex = prizeAtAngle(_startAngle);
-  wheelParticales->setActive(true);
-  selectedRewardObj[rewardIndex]->setActive(true);
+  prizeWaiting_ = true;
+  showPrize();
   co_await Seconds(kPrizeShowSeconds);
   mainMenuObj->LuckyDrawCardAnim();
   const Ref<Object> highlight = highlighterObj[rewardIndex];

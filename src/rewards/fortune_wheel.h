@@ -33,14 +33,17 @@ class FortuneWheelManager : public Component {
 
   void StartSpin();
   void ResetPanel();
+  // Answers whether a prize was waiting to be collected, which it no longer is.
+  bool takePrize() { return std::exchange(prizeWaiting_, false); }
   float restingAngle() const { return _startAngle; }
 
  private:
-  void OnEnable() override { ResetPanel(); }
+  void OnEnable() override;
   void Update() override;
   void TurnWheel();
   void tickPastSectors(float angle);
   Routine GiveAwardByAngle();
+  void showPrize();
 
   bool _isStarted = false;
   float _finalAngle = 0;
@@ -48,6 +51,7 @@ class FortuneWheelManager : public Component {
   float _currentLerpRotationTime = 0;
   float angle_ = 0;  // of the wheel, unreduced
   int lastSector_ = 0;
+  bool prizeWaiting_ = false;  // decided and not yet collected
 };
 
 }  // namespace cc

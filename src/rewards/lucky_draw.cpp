@@ -85,6 +85,7 @@ void LuckyDraw::LuckyDrawCardAnim() {
 }
 
 void LuckyDraw::CollectLuckyDrawReward() {
+  if (!fortuneWheelManager->takePrize()) return;
   analytics::send("MainMenu_GetFreeCoins_Rewarded_Completed_v1292");
   payWheelPrize(fortuneWheelManager->rewardIndex);
   menu->ResetUIInfo();

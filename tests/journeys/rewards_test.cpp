@@ -142,7 +142,8 @@ TEST_F(Rewards, TheAdSpinsTheWheelFiveTurnsAndTheCardPaysOnCollect) {
   const Ref<FortuneWheelManager> wheel = findComponent<FortuneWheelManager>();
   run("wait 2");
   EXPECT_FALSE(canTap("wheel.spin")) << "turning";
-  run("until visible wheel.collect 10");
+  run("until visible wheel.collect 10; key back; wait 1; tap main.luckydraw; until visible wheel.collect 2");
+  EXPECT_FALSE(canTap("wheel.spin")) << "the prize waits for its collection";
   const float rest = wheel->restingAngle();
   EXPECT_EQ(std::fmod(rest, 40.f), 0) << rest;
   EXPECT_EQ(wheel->rewardIndex, prizeAtAngle(rest));
