@@ -219,6 +219,18 @@ TEST_F(GoalDays, NineDaysOfCalendarGoalsAndBoxesPayEachOnce) {
   EXPECT_EQ(saved::DailyGoalContinuity.get(), 2);
 }
 
+TEST_F(GoalDays, AVideoSkipsAGoalToItsClaim) {
+  saved::currentdate.set(2);
+  run("tap main.awards; until visible goal.skip.3 5; tap goal.skip.3; until visible ad.close 5; wait 6");
+  EXPECT_EQ(saved::DailyGoal.get(), "0001");
+  EXPECT_EQ(saved::SeasonHunt.get(), 5) << "the hunt's items stop coming";
+  run("until visible goal.claim.3 2");
+  EXPECT_FALSE(canTap("goal.skip.3"));
+  EXPECT_FALSE(canTap("goal.go.3"));
+  run("tap goal.skip.2; wait 1");
+  EXPECT_EQ(saved::DailyGoal.get(), "0001") << "one ad a launch";
+}
+
 TEST_F(GoalDays, GoButtonsLeadToWhereAGoalIsEarned) {
   saved::currentdate.set(4);
   run("tap main.awards; until visible goal.go.0 5; tap goal.go.0; wait 2");
