@@ -170,6 +170,7 @@ class WVB_CarControllerV3 : public Component {
 
   // car_engine.cpp
   void runEngine();
+  float slowSteerAngle() const;
   void updateRpm();
   void zoomWithGearChange();
   void limitRevs();

@@ -43,9 +43,17 @@ void WVB_CarControllerV3::KillEngine() {
 
 void WVB_CarControllerV3::KillOrStartEngine() { engineRunning ? KillEngine() : StartEngine(); }
 
+// One of the highway's helpers: without it a lane change at 40 km/h would take half as long again as at 120.
+float WVB_CarControllerV3::slowSteerAngle() const {
+  if (!onHighway()) return 0;
+  const WVB_Settings& settings = WVB_Settings::Instance();
+  return settings.slowSteerAngle * (1 - clamp01(speed / settings.slowSteeringUntil));
+}
+
 void WVB_CarControllerV3::runEngine() {
   speed = glm::length(rigid->velocity) * kKmhPerMetrePerSecond;
-  steerAngle = approach(orgSteerAngle, highspeedsteerAngle, speed / highspeedsteerAngleAtspeed);
+  steerAngle =
+      std::max(approach(orgSteerAngle, highspeedsteerAngle, speed / highspeedsteerAngleAtspeed), slowSteerAngle());
   updateRpm();
   if (cam) zoomWithGearChange();
 

@@ -38,11 +38,14 @@ WVB_Settings readSettings(const Table& table) {
       .overrideFixedTimeStep = table.flag("override_physics_step"),
       .fixedTimeStep = table.number("physics_step"),
       .maxAngularVelocity = table.number("max_angular_velocity"),
+      .slowSteerAngle = table.number("slow_steer_angle"),
+      .slowSteeringUntil = table.number("slow_steering_until"),
       .dontUseAnyParticleEffects = !table.flag("particles"),
       .useLightsAsVertexLights = table.flag("vertex_lights"),
       .useTelemetry = table.flag("telemetry"),
   };
   table.expect(settings.fixedTimeStep > 0, "physics_step", "a time above 0");
+  table.expect(settings.slowSteeringUntil > 0, "slow_steering_until", "a speed above 0");
   readSounds(table.table("sounds"), settings);
   return settings;
 }

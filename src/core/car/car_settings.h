@@ -29,6 +29,9 @@ struct WVB_Settings {
   bool overrideFixedTimeStep = false;
   float fixedTimeStep = 0;
   float maxAngularVelocity = 0;
+  // The least steering lock at low speed: this at a standstill, falling to none at the speed below.
+  float slowSteerAngle = 0;     // degrees
+  float slowSteeringUntil = 0;  // km/h
 
   bool dontUseAnyParticleEffects = false;
   bool useLightsAsVertexLights = true;

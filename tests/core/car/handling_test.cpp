@@ -52,18 +52,28 @@ TEST_P(Handling, EveryCarClimbsThroughItsGearsToItsTopSpeedAndHoldsItsLine) {
 }
 
 TEST_P(Handling, ALaneChangeIsBriskAndEndsStraight) {
-  const std::pair<int, float> kRuns[] = {{0, 65},       {0, 110},       {0, 160},       {3, 198},      {5, 230},
-                                         {kTopCar, 80}, {kTopCar, 120}, {kTopCar, 200}, {kTopCar, 280}};
+  struct Run {
+    int car;
+    float kmh;
+    float mostSeconds, mostSecondsFrozen;  // with the car's yaw free and frozen
+  };
+  // Below 45 km/h the car would have to slide across the lane sideways to make it in 0.9 s.
+  const Run kRuns[] = {{0, 20, 1.6f, 1.15f},       {kTopCar, 20, 1.6f, 1.15f}, {0, 30, 1.25f, 0.9f},
+                       {kTopCar, 30, 1.25f, 0.9f}, {0, 40, 1, 0.9f},           {kTopCar, 40, 1, 0.9f},
+                       {0, 45, 0.9f, 0.9f},        {kTopCar, 50, 0.9f, 0.9f},  {0, 65, 0.9f, 0.9f},
+                       {kTopCar, 65, 0.9f, 0.9f},  {0, 110, 0.9f, 0.9f},       {0, 160, 0.9f, 0.9f},
+                       {3, 198, 0.9f, 0.9f},       {5, 230, 0.9f, 0.9f},       {kTopCar, 80, 0.9f, 0.9f},
+                       {kTopCar, 120, 0.9f, 0.9f}, {kTopCar, 200, 0.9f, 0.9f}, {kTopCar, 280, 0.9f, 0.9f}};
   for (const unsigned frozen : {freeze::kNone, freeze::kRotationY}) {
-    for (const auto& [index, kmh] : kRuns) {
-      SCOPED_TRACE(testing::Message() << "car " << index << " at " << kmh << " frozen " << frozen);
-      startCar(index, kmh, {-5, 0, 0});
+    for (const Run& run : kRuns) {
+      SCOPED_TRACE(testing::Message() << "car " << run.car << " at " << run.kmh << " frozen " << frozen);
+      startCar(run.car, run.kmh, {-5, 0, 0});
       car.rigid->constraints = frozen;
       driver->gas = 0.15f;
       driver->steer = 1;
       const float seconds = driveUntil([&] { return position().x >= -1.9f; }, 3);
       EXPECT_GE(seconds, 0.5);
-      EXPECT_LE(seconds, 0.9);
+      EXPECT_LE(seconds, frozen ? run.mostSecondsFrozen : run.mostSeconds);
       driver->steer = 0;
       drive(0.5f);
       EXPECT_NEAR(yaw(), 0, 0.2);
