@@ -29,6 +29,10 @@ class PitLane : public Journey {
 
   void leave() {
     run("tap pit.continue");
+    awaitRoad();
+  }
+
+  void awaitRoad() {
     driver().runUntil([] { return !CheckPoint::insideCheckPoint; }, "the road again", 10);
     run("wait 1");
     EXPECT_EQ(Time::timeScale(), 1);
@@ -42,6 +46,14 @@ class PitLane : public Journey {
       return std::ranges::any_of(playtest::road::pickUps(), [&](const auto& thing) { return thing.name == name; });
     };
     driver().runUntil(onRoad, name, 30);
+  }
+
+  // A pause where the pause button can be reached, and a loss of focus anyway.
+  void interrupt(float afterSeconds) {
+    run(fmt::format("wait {}", afterSeconds));
+    const bool paused = attempt("tap run.pause")["ok"] == true;
+    run("focus off; wait 1; focus on; wait 1");
+    if (paused) run("until visible pause.resume 5; tap pause.resume");
   }
 
   static CarModifier& raceCar() { return *QJ_PlayerHandler::instance->object()->get<CarModifier>(); }
@@ -90,6 +102,24 @@ TEST_F(PitLane, FiveStopsBringEachSpecialInTurnAPaintAndATryCar) {
   leave();
   meet(pickUp::kFireBoost);
   EXPECT_EQ(sent("CheckpointExit").size(), 5u);
+}
+
+TEST_F(PitLane, APauseOrALostFocusAnywhereInAStopLeavesTheRunGoing) {
+  // Seconds after the arch: the halt, the fade, the drive-in; then after the continue button: the drive-out and the
+  // second fade.
+  for (const float atTheArch : {0.2f, 1.5f, 2.5f, 5.f}) {
+    SCOPED_TRACE(atTheArch);
+    relaunch();
+    startRun();
+    driver().runUntil([] { return bool(CheckPoint::insideCheckPoint); }, "the pit lane", kLegSeconds);
+    run("autopilot off");
+    interrupt(atTheArch);
+    run("until visible pit.continue 20");
+    interrupt(0);
+    run("tap pit.continue");
+    interrupt(atTheArch / 2);
+    awaitRoad();
+  }
 }
 
 }  // namespace
