@@ -36,7 +36,6 @@ void MainPanel::TurnDualPanelsOff() {
 
 void MainPanel::ShareGameButton() { shareScript->shareText(); }
 void MainPanel::PrivacyPolicyLink() { openWhenOnline(serviceTable().privacyLink); }
-void MainPanel::RateUS() { openWhenOnline(serviceTable().storeLink); }
 void MainPanel::CloseRateUSPanel() { menu->slideOut(Panel::RateUs, MainMenuScript::panelLeftAxis); }
 
 void MainPanel::CloseQuitGame() {

@@ -23,7 +23,6 @@ class MainPanel : public MenuFeature {
 
   void ShareGameButton();
   void PrivacyPolicyLink();
-  void RateUS();
   void CloseRateUSPanel();
   void CloseQuitGame();
 

@@ -1,6 +1,8 @@
 #include "content/screens/menu/shell_screens.h"
+#include "content/screens/results/reward_widgets.h"
 #include "menu/animation/simple_motions.h"
 #include "menu/main_panel.h"
+#include "rewards/rate_us.h"
 
 namespace cc {
 namespace {
@@ -13,16 +15,17 @@ void addQuitDialog(const MenuScene& scene, Ref<MainPanel> main) {
   dialog.button("quit.no", "STAY", Style::Primary).onClick(scene.menu, &MainMenuScript::CloseQuitPanel);
 }
 
+// The same prompt as after a run, which the player opens from the main panel.
 void addRateDialog(const MenuScene& scene, Ref<MainPanel> main) {
   const Dialog dialog = scene.dialogs.dialog("rate", "ENJOYING THE RIDE?");
   scene.menu->setPanel(Panel::RateUs, dialog);
-  const Widget stars = dialog.body.row().at(0, 40);
-  for (int star = 0; star < 5; ++star) stars.image(sprites::star(), 60);
+  const auto prompt = dialog.root->add<GUI_RateUs>();
+  prompt->isMainMenu = true;
+  addRatingStars(dialog.body, prompt).at(0, 40);
   dialog.body.label("A rating helps other drivers find us.", 22).at(0, -24);
-  dialog.button("rate.later", "LATER").onClick(main, &MainPanel::CloseRateUSPanel);
-  dialog.button("rate.now", "RATE US", Style::Primary)
-      .onClick(main, &MainPanel::RateUS)
-      .onClick(main, &MainPanel::CloseRateUSPanel);
+  prompt->laterButton = dialog.button("rate.later", "LATER").onClick(main, &MainPanel::CloseRateUSPanel).hidden();
+  prompt->rateUsButton =
+      dialog.button("rate.now", "RATE US", Style::Primary).onClick(prompt, &GUI_RateUs::RateButton).hidden();
 }
 
 void addNotEnoughCoinsDialog(const MenuScene& scene) {

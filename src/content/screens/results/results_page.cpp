@@ -161,14 +161,18 @@ void addResults(RunScene& scene) {
 
   const Widget slot = page.group("Slot", kResultsSlotSize).at(anchor::kCenter, kResultsSlotPlace);
   addExperience(slot, results);
-  const Widget suggestion = slot.group("Suggestion", {kResultsSlotSize.x, 266}).at(anchor::kBottom);
-  suggestion.image(sprites::logo(), {400, 160});
-  addUpgradeOffer(suggestion, results);
-  addRatingPrompt(suggestion, results);
+  const vec2 suggestionSize{kResultsSlotSize.x, 266};
+  slot.group("Logo", suggestionSize).at(anchor::kBottom).image(sprites::logo(), {400, 160});
 
   addButtons(scene, page, results);
   addTotal(page, results);
   addRunGoals(scene, screen.body);
+  // An offer or a prompt comes in over the day's goals, which show again once it is closed.
+  const Widget suggestion =
+      screen.body.group("Suggestion", suggestionSize)
+          .at(anchor::kCenter, kResultsSlotPlace - vec2(0, (kResultsSlotSize.y - suggestionSize.y) / 2));
+  addUpgradeOffer(suggestion, results);
+  addRatingPrompt(suggestion, results);
   addShareOffer(screen.body, results);
   addLevelUpPage(screen.body, results);
   addCardReward(scene);
