@@ -31,6 +31,10 @@ void skipDragLessons() {
 
 void DragTiers::OnEnable() {
   skipDragLessons();
+  openTiers();
+}
+
+void DragTiers::openTiers() {
   waitingTier_ = 0;
   for (const int tier : {kExpert, kPro}) {
     if (saved::RegulationUnlock.get() != tier || !waitStartOf(tier).exists()) continue;
@@ -52,6 +56,9 @@ void DragTiers::OnEnable() {
 }
 
 void DragTiers::Update() {
+  if (waitingTier_ == 0) return;
+  // A tier opens the moment its wait is over, not only on the next visit to the menu.
+  if (timeLeftFor(waitingTier_) < 0s) openTiers();
   if (waitingTier_ == 0) return;
   const std::chrono::hh_mm_ss left(std::max<std::chrono::seconds>(timeLeftFor(waitingTier_), 0s));
   tiers[waitingTier_].timer->text =

@@ -20,6 +20,8 @@ class DragTiers : public MenuFeature {
  private:
   void OnEnable() override;
   void Update() override;
+  // Opens the tiers whose wait is over, and starts the countdown of the next.
+  void openTiers();
 
   int waitingTier_ = 0;  // the one whose countdown runs; 0 for none
 };

@@ -11,10 +11,19 @@ const Color kLocked{1};
 
 }  // namespace
 
-int LevelList::draw() const {
+int LevelList::highestOpen() const {
   int current = count() - 1;
   while (!isOpen(current)) --current;
+  return current;
+}
 
+int LevelList::draw() const {
+  const int current = highestOpen();
+  drawAround(current);
+  return current;
+}
+
+void LevelList::drawAround(int current) const {
   for (int level = 0; level < count(); ++level) {
     const Tile& tile = tiles[level];
     tile.lock->setActive(!isOpen(level));
@@ -22,7 +31,6 @@ int LevelList::draw() const {
     tile.pulse->setEnabled(level == current);
     tile.border->color = level == current ? kCurrent : isWon(level) ? kDone : kLocked;
   }
-  return current;
 }
 
 void LevelList::mark(int level) const {

@@ -28,8 +28,11 @@ struct LevelList {
   bool isWon(int level) const { return wins(level + 1).get() != 0; }
   bool isOpen(int level) const { return level == 0 || isWon(level - 1); }
 
+  int highestOpen() const;
   // Shows the locks, done lines and borders, and answers the current level: the highest that is open.
   int draw() const;
+  // The same, with the given level as the current one.
+  void drawAround(int current) const;
   void mark(int level) const;
 };
 

@@ -95,17 +95,19 @@ void LevelLists::GoToRacingPanel() {
   for (int race = 0; race < dragRaces.count(); ++race) {
     if (saved::RaceWin(race).get() == 0) saved::RaceWin(race).set(1);
   }
-  openRaces(dragRaces);
-  careerRaceTxt->text = fmt::format("RACE {}", std::clamp(saved::RaceSelected.get(), 1, dragRaces.count()));
+  // With every race open, the one to show is where the career stands.
+  const int careerRace = std::clamp(saved::RaceSelected.get(), 1, dragRaces.count());
+  openRaces(dragRaces, dragRaces.isOpen(careerRace - 1) ? careerRace - 1 : dragRaces.highestOpen());
+  careerRaceTxt->text = fmt::format("RACE {}", careerRace);
   saved::DragCat.set(0);
 }
 
-void LevelLists::NewRacing() { openRaces(trackRaces); }
+void LevelLists::NewRacing() { openRaces(trackRaces, trackRaces.highestOpen()); }
 
-void LevelLists::openRaces(const RaceList& list) {
+void LevelLists::openRaces(const RaceList& list, int current) {
   slideTo(list);
   menu->useCamera(MainMenuScript::kMenuCamera);
-  const int current = list.draw();
+  list.drawAround(current);
   showStatistics(list, current + 1);
   list.scroll->setPosition(float(current) / float(dragRaces.count() + kRaceScrollSlack));
 }

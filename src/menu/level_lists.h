@@ -51,7 +51,7 @@ class LevelLists : public MenuFeature {
   void Awake() override;
   void slideTo(const LevelList& list);
   void showObjective(ModeButton kind, int level);
-  void openRaces(const RaceList& list);
+  void openRaces(const RaceList& list, int current);
   void launchRace();
 };
 

@@ -83,7 +83,11 @@ void Mode_Challenges::Awake() {
   showWith(timerLabel, level.totalTime);
   showWith(scoreLabel, level.totalScores);
   showWith(closeCallLabel, level.totalCloseCalls);
-  bg->setActive(level.totalStars > 0 || level.totalTime > 0 || level.totalScores > 0 || level.totalCloseCalls > 0);
+  const bool countsStretch = kind == LevelKind::Challenge &&
+                             challengeRule(saved::ChallengeNumber.get()).goal == ChallengeRule::Goal::LeftStretch;
+  showWith(stretchLabel, countsStretch ? level.totalDistance : 0);
+  bg->setActive(level.totalStars > 0 || level.totalTime > 0 || level.totalScores > 0 || level.totalCloseCalls > 0 ||
+                countsStretch);
   desc->text = level.des;
   des02->text = level.des02;
   challengeDesText->text = level.challengeObjective;
@@ -195,6 +199,7 @@ void Mode_Challenges::judgeChallenge() {
                               .stars = float(starsCollected),
                               .score = thisPlayer->score,
                               .closeCalls = float(thisPlayer->nearMisses)};
+  stretchLabel->text = fmt::format("{:.1f}/{} km", now.stretch, level.totalDistance);
   switch (judge(rule, level, now)) {
     case Verdict::Open: break;
     case Verdict::Lost: fail(failureReason(rule, level)); break;

@@ -32,7 +32,8 @@ class Mode_Challenges : public Component {
   Ref<Animator> timerAnimator;  // plays "TimePingPong" as the time runs short
   Ref<AudioSource> timerSound;
   Ref<Text> scoreLabel;
-  Ref<Object> bg;  // behind the counters
+  Ref<Text> stretchLabel;  // the kilometres kept on the left, in a level that counts them
+  Ref<Object> bg;          // behind the counters
   Ref<Text> desc, des02;
   Ref<Text> headingLabel;                     // the results' title
   Ref<Text> reasonLabel;                      // beside it

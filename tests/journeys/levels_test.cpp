@@ -140,6 +140,26 @@ TEST_F(LevelRun, SlowingStopsTheSpeedClockAndBrakingStartsTheDistanceAgain) {
   EXPECT_FALSE(Mode_Challenges::complete);
 }
 
+TEST_F(LevelRun, TheStretchOnTheLeftShowsAndStartsAgainOnTheRight) {
+  start({LevelKind::Challenge, 6}, kTopTier);
+  run("until visible run.brake 30");
+  EXPECT_FALSE(findComponent<Mode_Challenges>()->stretchLabel->object()->activeInHierarchy()) << "it keeps no stretch";
+
+  start({LevelKind::Challenge, 17}, kTopTier);
+  const Text& stretch = *findComponent<Mode_Challenges>()->stretchLabel;
+  run("until visible run.brake 30");
+  EXPECT_TRUE(stretch.object()->activeInHierarchy());
+  run("autopilot win");
+  driver().runUntil([&] { return stretch.text.starts_with("0.3"); }, "a stretch on the left");
+  EXPECT_EQ(stretch.text, "0.3/2 km");
+
+  run("autopilot off; press run.right");
+  driver().runUntil([] { return QJ_PlayerHandler::instance->object()->position().x >= 0; }, "the right side");
+  run("release run.right; wait 0.1");
+  EXPECT_EQ(stretch.text, "0.0/2 km");
+  EXPECT_FALSE(Mode_Challenges::complete);
+}
+
 TEST_F(LevelRun, ACrashLevelCountsOnlyItsTargetsAndEndsTwoSecondsAfterTheLast) {
   using Kind = CrashStats::CarType;
   start({LevelKind::Crash, 2}, kTopTier);  // two taxis and an ambulance

@@ -156,17 +156,25 @@ TEST_F(Menu, WinsOpenLevelsAndALockedOneIsOnlyDescribed) {
 
 TEST_F(Menu, TheDragListOpensEveryRaceAndKeepsStoredWins) {
   saved::RaceWin(2).set(5);
+  saved::RaceSelected.set(2);
   welcome();
-  tap({"main.play", "mode.drag", "mode.continue", "level.2"});
-  EXPECT_EQ(marksOf(findComponent<LevelLists>()->dragRaces), std::string(39, 'D') + "o");
+  tap({"main.play", "mode.drag", "mode.continue"});
+  run("wait 1");
+  // On arrival the list shows where the career stands, not the last race of all.
+  const LevelList& races = findComponent<LevelLists>()->dragRaces;
+  EXPECT_EQ(textOf("level.race"), "RACE 2");
+  for (int race = 0; race < races.count(); ++race) EXPECT_EQ(races.tiles[race].pulse->enabled(), race == 1) << race;
   EXPECT_EQ(textOf("level.played") + textOf("level.won") + textOf("level.lost"), "550");
+
+  tap({"level.2"});
+  EXPECT_EQ(marksOf(races), std::string(39, 'D') + "o");
   EXPECT_FALSE(canTap("drag.beginner"));
 
   run("key back; wait 2");
   EXPECT_TRUE(canTap("mode.continue")) << "going back calls off the race that was about to start";
 }
 
-TEST_F(Menu, DragTiersOpenOnTheFirstVisitAfterTheirWait) {
+TEST_F(Menu, DragTiersOpenTheMomentTheirWaitIsOver) {
   const auto openDragList = [&] { tap({"main.play", "mode.drag", "mode.continue"}); };
   saved::RegulationUnlock.set(1);
   saved::beginerunlocktime.set(Date::now() - std::chrono::hours(10) + std::chrono::seconds(30));
@@ -175,14 +183,16 @@ TEST_F(Menu, DragTiersOpenOnTheFirstVisitAfterTheirWait) {
   openDragList();
   run("wait 1");
   EXPECT_TRUE(textOf("drag.timer").starts_with("(0:0:")) << textOf("drag.timer");
-  run("wait 30");
-  EXPECT_EQ(textOf("drag.timer"), "(0:0:0)");
   EXPECT_FALSE(canTap("drag.expert"));
+  run("wait 30");
+  EXPECT_TRUE(canTap("drag.expert")) << "the list stayed open while the wait ran out";
+  EXPECT_TRUE(textOf("drag.timer").starts_with("(22:59:")) << textOf("drag.timer");
+  EXPECT_FALSE(canTap("drag.pro"));
 
   run("load 1");
   openDragList();
   run("until visible drag.expert 2");
-  EXPECT_TRUE(textOf("drag.timer").starts_with("(22:59:")) << textOf("drag.timer");
+  EXPECT_EQ(saved::RegulationUnlock.get(), 2);
   EXPECT_FALSE(canTap("drag.pro"));
 }
 

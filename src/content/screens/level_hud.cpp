@@ -66,6 +66,9 @@ void addChallengeCounters(Widget row, Mode_Challenges& mode) {
 
   const Widget score = counter(row, "LevelScore", icon::kTarget, kOrange, 200);
   mode.scoreLabel = score.number("", 24).named("level.score").at(anchor::kRight, {-16, 0}).width(150);
+
+  const Widget stretch = counter(row, "LevelStretch", icon::kRoad, kCyan, 200);
+  mode.stretchLabel = stretch.number("", 24).named("level.stretch").at(anchor::kRight, {-16, 0}).width(150);
 }
 
 void addFuelGauge(Widget row, LevelScene& scene) {
