@@ -66,7 +66,6 @@ TEST_F(PitLane, FiveStopsBringEachSpecialInTurnAPaintAndATryCar) {
   saved::Currency.set(wallet);
 
   pullIn();
-  EXPECT_LT(Time::timeSinceSceneLoad(), 75) << "the first stop comes after about a minute";
   run("tap garage.paint; tap paint.5; tap pit.apply");
   EXPECT_EQ(CarSaveKeys(0).paint().get(), 5);
   EXPECT_EQ(saved::Currency.get(), wallet - priceTable().carPaintPrice);
@@ -119,6 +118,27 @@ TEST_F(PitLane, APauseOrALostFocusAnywhereInAStopLeavesTheRunGoing) {
     run("tap pit.continue");
     interrupt(atTheArch / 2);
     awaitRoad();
+  }
+}
+
+TEST_F(PitLane, OnlyEndlessRunsHaveOne) {
+  for (const int mode : {2, 6, 7}) {
+    SCOPED_TRACE(mode);
+    relaunch();
+    run(fmt::format("load 1; set int GameMode {}; load 4; wait 1", mode));
+    EXPECT_FALSE(findComponent<CheckPoint>());
+  }
+}
+
+TEST_F(PitLane, EachWorldStopsTheStarterCarAfterAboutAMinute) {
+  for (const int world : {3, 4, 5, 6}) {
+    SCOPED_TRACE(world);
+    relaunch();
+    run(fmt::format("load 1; set int GameMode 1; load {}; autopilot avoid", world));
+    pullIn();
+    EXPECT_GT(Time::timeSinceSceneLoad(), 50);
+    EXPECT_LT(Time::timeSinceSceneLoad(), 80);
+    leave();
   }
 }
 
