@@ -16,6 +16,7 @@ const std::array<vec2, kMapEnvironments> kIslands{
     {{-700, -300}, {0, -300}, {700, -300}, {-700, 300}, {0, 300}, {700, 300}}};
 const std::array<vec2, kMapModes> kPads{{{-1400, 1250}, {-700, 1250}, {0, 1250}, {700, 1250}, {1400, 1250}}};
 constexpr float kPadRadius = 150;
+constexpr float kBeaconHeight = 170;
 
 const Color kBoard = rgb(0x0E1830), kGridLine = rgb(0x1E5A8C), kRoad = rgb(0x3A4150), kLine = rgb(0xE8ECF2);
 
@@ -34,10 +35,10 @@ void addRoads(MeshBuilder& b) {
 }
 
 void addBoard(MeshBuilder& b) {
-  b.paint(kBoard).box({0, -10, 450}, {3800, 20, 2400});
+  b.paint(kBoard).box({0, -10, 750}, {3800, 20, 3000});
   b.paint(kGridLine);
-  for (float x = -1800; x <= 1800; x += 200) b.box({x, 1, 450}, {4, 2, 2380});
-  for (float z = -700; z <= 1600; z += 200) b.box({0, 1, z}, {3780, 2, 4});
+  for (float x = -1800; x <= 1800; x += 200) b.box({x, 1, 750}, {4, 2, 2980});
+  for (float z = -700; z <= 2200; z += 200) b.box({0, 1, z}, {3780, 2, 4});
 }
 
 void addTree(MeshBuilder& b, vec2 at, Color leaves, float size) {
@@ -105,6 +106,9 @@ void addPads(MeshBuilder& b) {
   for (int pad = 0; pad < kMapModes; ++pad) {
     b.paint(rgb(0x1C2A4E)).cylinder(ground(kPads[pad], 0), kPadRadius, kIslandHeight * 0.6f, 6);
     b.paint(colours[pad]).cylinder(ground(kPads[pad], kIslandHeight * 0.6f), kPadRadius * 0.8f, 6, 6);
+    // A beacon, so that each mode stands out from the board.
+    b.paint(rgb(0xD5E0F5)).cylinder(ground(kPads[pad], kIslandHeight * 0.6f), 14, kBeaconHeight, 8);
+    b.paint(colours[pad]).sphere(ground(kPads[pad], kIslandHeight * 0.6f + kBeaconHeight), vec3(34), 10);
   }
 }
 
@@ -137,7 +141,8 @@ MapBoard buildMapBoard(vec3 centre) {
   for (int island = 0; island < kMapEnvironments; ++island) {
     map.environments[island] = stood->addChild("Island", ground(kIslands[island], kIslandHeight + 60));
   }
-  for (int pad = 0; pad < kMapModes; ++pad) map.modes[pad] = stood->addChild("Pad", ground(kPads[pad], 60));
+  for (int pad = 0; pad < kMapModes; ++pad)
+    map.modes[pad] = stood->addChild("Pad", ground(kPads[pad], kBeaconHeight + 120));
 
   const Ref<Atmosphere> air = map.root->add<Atmosphere>();
   air->sunDirection = glm::normalize(vec3(-0.35f, 0.45f, -0.8f));

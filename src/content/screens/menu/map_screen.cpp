@@ -14,6 +14,7 @@ using namespace theme;
 const vec3 kBoardCentre{0, 0, 3000};
 constexpr float kTilt = 25;  // the camera looks up the board by this much
 constexpr float kEnvironmentsDistance = 1300, kModesDistance = 1500, kCloseDistance = 650;
+constexpr float kModesViewLift = 280;  // brings the pads down to the middle of the window
 constexpr float kBelowTopBar = 0.86f, kAboveControls = 0.16f;
 constexpr float kWidestView = 62;
 const vec2 kPinSize{190, 46};
@@ -47,7 +48,7 @@ Ref<Move> addMapCamera(const MapBoard& board) {
   move->zoomSpeed = mapTable().zoomSpeed;
   move->envCamPos = addSpot(board.root, "Environments view", object->position());
   const vec3 pads = board.modes[kMapModes / 2]->position();
-  move->modesCamPos = addSpot(board.root, "Modes view", viewOf({0, pads.y, pads.z}, kModesDistance));
+  move->modesCamPos = addSpot(board.root, "Modes view", viewOf({0, pads.y + kModesViewLift, pads.z}, kModesDistance));
   for (const Ref<Object>& island : board.environments) {
     move->envPoints.push_back(addSpot(board.root, "Close view", viewOf(island->position(), kCloseDistance)));
   }
