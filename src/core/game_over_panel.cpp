@@ -139,15 +139,19 @@ void QJ_GameOverPanel::OnReviveComplete() {
 void QJ_GameOverPanel::OnCancelReviveEndless() {
   if (!offerOpen) return;
   closeOffer();
-  if (gameOverPanel) gameOverPanel->object()->setActive(true);
+  // A card that waits is turned over first, and the results stay out of sight until it is paid.
+  if (gameOverPanel && !cardWaits()) gameOverPanel->object()->setActive(true);
   OnCancelRevive.raise();
 }
 
 void QJ_GameOverPanel::DisplayResults() {
   closeOffer();  // a level's time can run out in the middle of a crash
   for (const Ref<Object>& layer : offUI) layer->setActive(false);
-  const bool wonCard = cardPanel && isGameMode(GameMode::Endless) && saved::CardAvailable.get() == 1;
-  startRoutine(wonCard ? ShowCard() : WaitForSomeTime());
+  startRoutine(cardWaits() ? ShowCard() : WaitForSomeTime());
+}
+
+bool QJ_GameOverPanel::cardWaits() const {
+  return cardPanel && isGameMode(GameMode::Endless) && saved::CardAvailable.get() == 1;
 }
 
 Routine QJ_GameOverPanel::ShowCard() {

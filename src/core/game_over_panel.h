@@ -59,6 +59,7 @@ class QJ_GameOverPanel : public Component {
   void spellBanner(const std::vector<Sprite>& letters);
   void closeOffer();
   void DisplayResults();
+  bool cardWaits() const;
   Routine ShowCard();
   Routine WaitForSomeTime();
 

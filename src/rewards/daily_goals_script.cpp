@@ -61,8 +61,7 @@ void DailyGoalsScript::Update() {
   if (!player || player->gameOver || !handler->gameStarted || handler->tutorialGameStart) return;
 
   timer += Time::deltaTime();
-  run = {.metres = player->GoalDistance, .nearMisses = player->nearMisses, .minutes = int(timer / 60)};
-  kilometres = player->distance;
+  readRun();
   for (int i = 0; i < kGoalsPerDay; ++i) {
     const Goal& goal = dailyGoalTable()[currentdate - 1][i];
     if (goal.isMetBy(float(goal.savedProgress()) + runShareOf(goal))) SetDailygoalCompleted(i);
@@ -86,7 +85,15 @@ void DailyGoalsScript::SetDailygoalCompleted(int goal) {
   if (completeGoal(goal)) dailyGoal.raise(goal);
 }
 
+void DailyGoalsScript::readRun() {
+  if (const Ref<QJ_PlayerHandler> player = QJ_PlayerHandler::instance) {
+    run = {.metres = player->GoalDistance, .nearMisses = player->nearMisses, .minutes = int(timer / 60)};
+    kilometres = player->distance;
+  }
+}
+
 void DailyGoalsScript::flush() {
+  readRun();  // the car may have moved on since this frame's tests
   const Figures before = std::exchange(flushed, {std::floor(run.metres), run.nearMisses, run.minutes});
   count(currentdate, {{1, Day1Distance}, {3, Day3Distance}}, int(flushed.metres - before.metres));
   count(currentdate, {{1, Day1CloseCall}, {2, Day2CloseCall}, {3, Day1CloseCall}},

@@ -33,6 +33,7 @@ class DailyGoalsScript : public Component {
   void OnCarHit() { hit6Once = true; }
   void OnRaceStart();
 
+  void readRun();
   // Adds to the saved counters what the run has not given them yet.
   void flush();
   float runShareOf(const Goal& goal) const;
