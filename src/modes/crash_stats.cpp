@@ -84,7 +84,11 @@ void CrashStats::fillRows() {
     totalCount[next]->text = fmt::format("{}/{}", countOf(row.type), targetOf(row.type));
     ++next;
   }
-  for (; next < title.size(); ++next) title[next]->text = totalCount[next]->text = "";
+  for (size_t i = 0; i < title.size(); ++i) {
+    if (i >= next) title[i]->text = totalCount[i]->text = "";
+    // Each row sits on a chip of its own, which an empty row leaves off.
+    title[i]->object()->parent()->setActive(i < next);
+  }
 }
 
 void CrashArrow::Start() {

@@ -172,6 +172,7 @@ TEST_F(LevelRun, ACrashLevelCountsOnlyItsTargetsAndEndsTwoSecondsAfterTheLast) {
   EXPECT_EQ(stats.title[0]->text + stats.totalCount[0]->text, "Ambulance0/1");
   EXPECT_EQ(stats.title[1]->text + stats.totalCount[1]->text, "Taxi 2/2");
   EXPECT_EQ(stats.title[2]->text, "");
+  EXPECT_FALSE(stats.title[2]->object()->activeInHierarchy()) << "an empty row shows no chip";
   EXPECT_TRUE(shows("Taxi Destroyed"));
 
   stats.UpdateStats(Kind::Ambulance);
