@@ -4,6 +4,7 @@
 #include "core/saved_keys.h"
 #include "core/tags.h"
 #include "garage/car_save_keys.h"
+#include "garage/pit_lane_table.h"
 #include "garage/price_table.h"
 #include "playtest/road.h"
 #include "support/journey.h"
@@ -59,10 +60,10 @@ class PitLane : public Journey {
   static CarModifier& raceCar() { return *QJ_PlayerHandler::instance->object()->get<CarModifier>(); }
 };
 
-TEST_F(PitLane, FiveStopsBringEachSpecialInTurnAPaintAndATryCar) {
+TEST_F(PitLane, FiveStopsBringEachSpecialInTurnBuyFromEveryWindowAndLendATryCar) {
   startRun();
   meet(pickUp::kFireBoost);
-  const int wallet = saved::Currency.get() + 5000;
+  const int wallet = saved::Currency.get() + 20000;
   saved::Currency.set(wallet);
 
   pullIn();
@@ -93,7 +94,17 @@ TEST_F(PitLane, FiveStopsBringEachSpecialInTurnAPaintAndATryCar) {
   leave();
   meet(pickUp::kShield);
 
+  // Neon and tint ask one price for every colour; an upgrade is bought at the tap.
   pullIn();
+  const int before = saved::Currency.get();
+  run("tap garage.neon; tap neon.6; tap pit.apply; tap garage.tint; tap tint.5; tap pit.apply");
+  run("tap garage.rims; tap rims.4; tap pit.apply; tap garage.upgrades; tap upgrade.engine");
+  EXPECT_EQ(CarSaveKeys(0).neon().get(), 6);
+  EXPECT_EQ(CarSaveKeys(0).tint().get(), 5);
+  EXPECT_EQ(CarSaveKeys(0).rims().get(), 4);
+  EXPECT_EQ(CarSaveKeys(0).level(0).get(), 2);
+  EXPECT_EQ(saved::Currency.get(), before - pitLaneTable().neonLightsPrice - pitLaneTable().windowTintPrice -
+                                       priceTable().carRimsPrice - priceTable().upgrades[0][0]);
   leave();
   meet(pickUp::kGoldenBooster);
 
