@@ -82,5 +82,20 @@ TEST_F(RunGoals, ACardPickedInARunIsPaidBeforeTheResultsOpen) {
   EXPECT_FALSE(card->object()->activeSelf());
 }
 
+// A run that lasts past midnight counts for the day it began in, and the menu after it opens the next goal day.
+TEST_F(RunGoals, TheMenuAfterMidnightOpensTheNextGoalDay) {
+  relaunchAt("2026-01-14T23:58:30");
+  run("until visible welcome.save; tap welcome.save; until visible main.play");
+  ASSERT_EQ(saved::currentdate.get(), 1);
+  saved::GameMode.set(1);
+  run("load 3; until visible run.pause 60; autopilot avoid; wait 100");
+  ASSERT_EQ(run("state")["clock"].get<std::string>().substr(0, 10), "2026-01-15");
+  EXPECT_EQ(saved::currentdate.get(), 1) << "not in the middle of a run";
+  run("tap run.pause; until visible pause.menu 5; tap pause.menu; until scene 1");
+  EXPECT_EQ(saved::currentdate.get(), 2);
+  EXPECT_EQ(saved::Day1Distance.get(), 0) << "the run went to the day before, which is over";
+  EXPECT_EQ(saved::DailyGoal.get(), "0000");
+}
+
 }  // namespace
 }  // namespace cc

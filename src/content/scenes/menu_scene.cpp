@@ -12,6 +12,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tween_animation.h"
+#include "rewards/daily_goals.h"
 
 namespace cc {
 namespace {
@@ -90,6 +91,8 @@ void build() {
                   layer("pop-ups"),
                   layer("covers")};
   newObject("Animation handler")->add<AnimationHandler>();  // stays for every later scene
+  // Before any goal is shown: a player who comes back to the menu after midnight finds the next day's goals.
+  newObject("DailyGoals")->add<DailyGoalsGlobal>();
   addStage(scene);
   addSounds(*scene.menu);
   addTransitionEffects(scene);
