@@ -17,6 +17,13 @@ MagicBoxPrize savedPrize() { return {saved::MagicBox_Reward01.get(), saved::Magi
 
 }  // namespace
 
+void StorePanel::OnEnable() {
+  listen(menu->storeRequested, &StorePanel::GoToStore);
+  listen(menu->returnedToMain, &StorePanel::showBadge);
+}
+
+void StorePanel::showBadge() { storeBadge->setActive(saved::MagicBox.get() >= kBoxesForAPrize); }
+
 void StorePanel::GoToStore(bool storeButton) {
   if (saved::currentdate.get() == kStoreGoalDay) saved::Day4Store.set(1);
   menu->TurnOnBackBtn();
@@ -96,6 +103,7 @@ void StorePanel::ClaimMagicBox() {
   saved::MagicBox.set(0);
   saved::MagicBox_Reward01.set(MagicBoxPrize::kNone);
   saved::MagicBox_Reward02.set(0);
+  showBadge();
 }
 
 void StorePanel::CloseMagicBoxRewardPanel() {

@@ -37,6 +37,7 @@ class StorePanel : public MenuFeature {
   Ref<Image> magicBoxBtn;
   std::array<Sprite, 2> storeSelectionImgs;  // not selected, selected
   std::vector<Ref<Object>> storeSelectedTxt;
+  Ref<Object> storeBadge;  // on the main panel's button, while a prize can be claimed
 
   void GoToStore(bool storeButton);
   void GoToMagicBoxPanel();
@@ -44,7 +45,8 @@ class StorePanel : public MenuFeature {
   void CloseMagicBoxRewardPanel();
 
  private:
-  void OnEnable() override { listen(menu->storeRequested, &StorePanel::GoToStore); }
+  void OnEnable() override;
+  void showBadge();
   void Update() override;
   void ShowMagicBoxRewards();
   void dimCards(float alpha);

@@ -27,7 +27,6 @@ void AwardsScreen::showBadge() { awardsBadge->setActive(CheckAwardsAvailibility(
 void AwardsScreen::GoToAwardsPanel() {
   menu->CloseGarage();
   menu->TurnOnBackBtn();
-  opened.raise();
   menu->slideOut(Panel::Main, MainMenuScript::screenPanelLeftAxis);
   menu->slideIn(Panel::Awards, MainMenuScript::screenPanelRightAxis);
   showRaceRows();

@@ -25,8 +25,6 @@ class AwardsScreen : public MenuFeature {
   Ref<RewardPopUp> popUp;
   Ref<Object> awardsBadge;  // on the main panel's button
 
-  Event<> opened;  // the daily goals check their booster box's streak
-
   void GoToAwardsPanel();
   void ClaimChallengesReward(int rewardNo);
   void ClaimRaceReward(int rewardNo);

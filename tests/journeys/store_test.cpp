@@ -1,5 +1,6 @@
 #include "core/saved_keys.h"
 #include "menu/map_table.h"
+#include "menu/store_panel.h"
 #include "platform/ui/inspection.h"
 #include "support/journey.h"
 
@@ -29,7 +30,10 @@ TEST_F(Store, TenMagicBoxesPayThePrizeThatWasDrawnAheadAndStartTheCountAgain) {
   const int kind = saved::MagicBox_Reward01.get(), tier = saved::MagicBox_Reward02.get();
   ASSERT_GE(kind, 2);
 
+  saved::MagicBox.set(12);
   relaunch();
+  run("until visible main.store 20");
+  EXPECT_TRUE(MainMenuScript::ins->object()->get<StorePanel>()->storeBadge->activeSelf()) << "a prize waits";
   openStore(12);
   EXPECT_EQ(textOf("magicbox.count"), "12/10");
   EXPECT_EQ(saved::MagicBox_Reward01.get(), kind) << "the prize stays the same until it is claimed";

@@ -113,6 +113,7 @@ void addRewardDialog(const MenuScene& scene, Ref<StorePanel> store) {
 
 void addStore(MenuScene& scene) {
   const Ref<StorePanel> store = scene.addFeature<StorePanel>();
+  store->storeBadge = scene.main.storeBadge;
   const Screen page = scene.overPages.page("store");
   scene.menu->setPanel(Panel::Store, page);
 
