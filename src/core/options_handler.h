@@ -7,6 +7,7 @@ namespace cc {
 
 class Animator;
 class Camera;
+class QJ_AIHandler;
 class Text;
 
 // The run's interface flow: the start, the pause menu, and the small panels that come and go.
@@ -29,10 +30,12 @@ class QJ_OptionsHandler : public Component {
   Ref<Animator> countDownAnimator;
   Ref<Object> StartPanelForEndlessOnly;  // the start boost panel, where the scene has one
   Ref<Image> crashImage;
-  Ref<Object> aiInvitationPanel;  // where the scene has racers
+  Ref<Object> aiInvitationPanel;      // where the scene has racers
+  Ref<Object> playerInvitationPanel;  // the player's own challenge; child 1 names the racer
 
   // The outrun race (options_race.cpp).
   Ref<Text> aiInvitationText;
+  Ref<Text> playerInvitationText;
   Ref<Object> distanceBar;  // the parent of DistanceImage
   Ref<Text> DistanceText;
   Ref<Image> DistanceImage;  // a radial fill, full when the race is decided
@@ -97,8 +100,13 @@ class QJ_OptionsHandler : public Component {
   // options_race.cpp
   void OnAiInvitationAccept();
   void OnAiInvitationDecline();
+  void PlayerInviteRacers();
+  void InviteClick(Ref<Object> panel);
   void ResetCam();
   void StartRaceAtStart();
+  // The player's challenge: the nearest racer that can be raced, and the panel that asks.
+  Ref<QJ_AIHandler> racerToChallenge() const;
+  void ChallengeRacer();
   bool racing() const { return raceStart && ai; }
   Ref<Object> racer() const { return ai; }
 
@@ -126,6 +134,7 @@ class QJ_OptionsHandler : public Component {
   // options_race.cpp
   void OnAiInvitation(Ref<Object> racer, std::string name);
   void raceStep();
+  void acceptRace();  // the countdown of an accepted race
   void autoDecline(float ahead);
   bool decideRace(float ahead);
   void clearRace();  // and shows the result
@@ -134,6 +143,8 @@ class QJ_OptionsHandler : public Component {
   void showRaceWin();
   void DisableRace();
   void endRaceOnCrash();
+  void hideInvitations();
+  void closePlayerInvitation();
   Routine SetTimeScale(float target, float wait, Ref<Object> panel);
 
   // options_panels.cpp
@@ -156,7 +167,8 @@ class QJ_OptionsHandler : public Component {
   Ref<Object> beaten;  // the racer of the last outrun win, which its panel names and holds still
   bool raceAccept = false;
   bool raceStart = false;
-  float timer = 0;  // seconds of the running race
+  bool isInviteClick = false;  // the player's own invitation is open
+  float timer = 0;             // seconds of the running race
   std::string minutes = "00", seconds = "00";
   bool once1 = true, once2 = true;  // which leader message was switched on last
 };

@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include "core/car/car_controller.h"
+#include "core/game_mode.h"
+#include "core/game_play_handler.h"
 #include "core/options_handler.h"
 #include "core/player_handler.h"
 #include "core/smooth_follow.h"
+#include "garage/check_point.h"
 #include "modes/ai_handler.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/physics/rigidbody.h"
@@ -35,6 +38,7 @@ float zOf(Ref<Object> object) { return object->position().z; }
 }  // namespace
 
 void QJ_OptionsHandler::OnAiInvitation(Ref<Object> racer, std::string name) {
+  closePlayerInvitation();
   Time::setTimeScale(kInvitationTimeScale);
   ai = racer;
   startRoutine(SetTimeScale(0, 2 * Time::timeScale(), aiInvitationPanel));
@@ -60,18 +64,72 @@ void QJ_OptionsHandler::OnAiInvitationDecline() {
   raceAccept = false;
   OnRaceDecline.raise(ai);
   ai = {};
+  if (playerInvitationPanel && playerInvitationPanel->activeSelf()) {
+    Time::setTimeScale(1);
+    closePlayerInvitation();
+    return;
+  }
   aiInvitationPanel->setActive(false);
   startRoutine(TimerCoroutine(false));
 }
 
 void QJ_OptionsHandler::OnAiInvitationAccept() {
   aiInvitationPanel->setActive(false);
+  acceptRace();
+}
+
+void QJ_OptionsHandler::acceptRace() {
   countDownAnimator->play("CountDown");
   AudioListener::setPaused(false);
   OnRaceAccept.raise(ai);
   raceAccept = true;
   Time::setTimeScale(kInvitationTimeScale);
   startRoutine(TimerCoroutine(true));
+}
+
+// The player's own challenge races whichever racer it was opened for.
+void QJ_OptionsHandler::PlayerInviteRacers() {
+  closePlayerInvitation();
+  acceptRace();
+}
+
+// The flag follows the panel, which a decline, an acceptance or a crash also closes: a flag that only flipped here
+// would take two taps to open the panel again after any of them.
+void QJ_OptionsHandler::InviteClick(Ref<Object> panel) {
+  isInviteClick = !panel->activeSelf();
+  panel->setActive(isInviteClick);
+}
+
+void QJ_OptionsHandler::closePlayerInvitation() {
+  if (!playerInvitationPanel) return;
+  playerInvitationPanel->setActive(false);
+  playerInvitationPanel->child(1)->setActive(false);
+  isInviteClick = false;
+}
+
+// Only while the road runs freely and no race is asked or run: the nearest racer a little ahead, which would not
+// have driven out of an invitation's reach at once.
+Ref<QJ_AIHandler> QJ_OptionsHandler::racerToChallenge() const {
+  const auto run = QJ_GamePlayHandler::Instance();
+  const bool free = run && run->gameStarted && !ai && Time::timeScale() == 1 && !CheckPoint::insideCheckPoint &&
+                    !isGameMode(GameMode::Track) && QJ_PlayerHandler::instance && !QJ_PlayerHandler::isRevive;
+  Ref<QJ_AIHandler> nearest;
+  if (!free) return nearest;
+  for (const Ref<QJ_AIHandler>& racer : findComponents<QJ_AIHandler>()) {
+    const bool inReach = racer->dis > 0 && racer->dis < kPendingReach && !racer->raceStart;
+    if (inReach && (!nearest || racer->dis < nearest->dis)) nearest = racer;
+  }
+  return nearest;
+}
+
+void QJ_OptionsHandler::ChallengeRacer() {
+  const Ref<QJ_AIHandler> racer = racerToChallenge();
+  if (!racer) return;
+  ai = racer->object();
+  playerInvitationText->text = racer->displayName();
+  InviteClick(playerInvitationPanel);
+  playerInvitationPanel->child(1)->setActive(true);
+  tween::restart(playerInvitationPanel);
 }
 
 void QJ_OptionsHandler::StartRaceAtStart() {
@@ -187,7 +245,7 @@ void QJ_OptionsHandler::ResetCam() {
 
 // A crash loses a running race at once, and one still counting down a second later.
 void QJ_OptionsHandler::endRaceOnCrash() {
-  aiInvitationPanel->setActive(false);
+  hideInvitations();
   if (racing()) {
     resetRace();
     OnRaceEnd.raise("AI");
@@ -199,7 +257,12 @@ void QJ_OptionsHandler::endRaceOnCrash() {
 void QJ_OptionsHandler::DisableRace() {
   resetRace();
   OnRaceEnd.raise("AI");
+  hideInvitations();
+}
+
+void QJ_OptionsHandler::hideInvitations() {
   aiInvitationPanel->setActive(false);
+  closePlayerInvitation();
 }
 
 void QJ_OptionsHandler::resetRace() {

@@ -20,6 +20,7 @@ constexpr float kSteerEasing = 20;  // per second
 constexpr float kCrawlingSpeed = 10;
 constexpr float kBrakeFreeSpeed = 25;
 constexpr float kLeastGas = 0.75f;
+constexpr float kSettlingSeconds = 5;  // held as placed, before the body is let go
 
 // Stuck: at or below this speed, and barely moving forward, for a while.
 constexpr float kStuckSpeed = 5;
@@ -43,7 +44,13 @@ void WVB_AICarController::Awake() {
   rigid = get<Rigidbody>();
   carController->AIController = true;
   navigatorObject = object()->addChild("Navigator");
+  registerCall("delayRig", &WVB_AICarController::delayRig);
+  // Counted from the racer's making, which goes on while a pooled racer waits hidden, so a racer that appears later on
+  // the road is already free to drive.
+  invoke("delayRig", kSettlingSeconds);
 }
+
+void WVB_AICarController::delayRig() { rigid->isKinematic = false; }
 
 void WVB_AICarController::OnEnable() {
   raceStart = raceAccept = false;

@@ -52,6 +52,7 @@ class WVB_AICarController : public Component {
   void Awake() override;
   void OnEnable() override;
   void FixedUpdate() override;
+  void delayRig();
   void OnTriggerEnter(Ref<Collider> other) override;
   void OnTriggerExit(Ref<Collider> other) override;
 

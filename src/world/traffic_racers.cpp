@@ -1,6 +1,7 @@
 #include "core/car/car_controller.h"
 #include "core/game_mode.h"
 #include "core/game_play_handler.h"
+#include "modes/ai_car_controller.h"
 #include "modes/ai_handler.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/random.h"
@@ -25,6 +26,8 @@ void QJ_TrafficPooling::placeStartingRacer() {
   const auto racer = instantiate(entry.trafficCar, spawn - kRight * QJ_GamePlayHandler::kTrafficRaceStartX);
   _aiCars.push_back(racer->get<QJ_AIHandler>());
   racer->get<Rigidbody>()->velocity = kForward * kRollingStartSpeed;
+  // It rolls off beside the player at once, rather than settling first as the racers on the grid and in the pool do.
+  racer->get<WVB_AICarController>()->call("delayRig");
 }
 
 void QJ_TrafficPooling::recycleRacers() {

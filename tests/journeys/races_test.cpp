@@ -68,6 +68,30 @@ TEST_F(Races, TheTrafficRaceIsWonAtTheStartThenAnInvitationIsDeclinedAndAnotherL
   run("until visible results.menu 60; tap results.menu; until scene 1 30");
 }
 
+TEST_F(Races, ThePlayerChallengesARacerNearAheadAndCanAskAgainAfterSayingNotNow) {
+  tap({"welcome.save", "main.play", "mode.traffic", "mode.continue", "garage.select"});
+  run("until visible run.left 60; autopilot win; until visible racewin.continue 120; tap racewin.continue");
+  run("autopilot avoid; until visible race.accept 240; tap race.decline");
+  EXPECT_FALSE(canTap("race.start")) << "the player's own invitation opens only from its button";
+
+  run("until visible race.challenge 120; tap race.challenge");
+  const auto rival = findComponents<QJ_AIHandler>();
+  ASSERT_FALSE(rival.empty());
+  EXPECT_EQ(textOf("race.rival"), rival[0]->displayName());
+  EXPECT_EQ(state()["timeScale"], 1) << "the road runs on while the player decides";
+  EXPECT_FALSE(canTap("race.challenge"));
+  run("tap race.cancel; wait 0.5");
+  EXPECT_EQ(sent("RaceDecline_1_v1292").size(), 2u);
+  EXPECT_FALSE(canTap("race.start"));
+
+  run("until visible race.challenge 120; tap race.challenge; tap race.start; wait 1");
+  EXPECT_FLOAT_EQ(state()["timeScale"], 0.2f) << "the countdown's slow motion";
+  run("wait 5");
+  EXPECT_EQ(state()["timeScale"], 1);
+  EXPECT_NE(textOf("race.distance"), "(not shown)") << "the race runs";
+  EXPECT_FALSE(canTap("race.challenge")) << "no challenge while a race runs";
+}
+
 TEST_F(Races, TheTrackRaceSellsItsBoostsHoldsTheGridForTheStartAndEndsOnTheJump) {
   tap({"welcome.save", "main.play", "mode.track", "mode.continue", "level.next"});
   run("until scene 7 30; until visible start.go 30");

@@ -13,10 +13,16 @@ namespace {
 
 class Racers : public BareRun {
  protected:
-  // A racer that far ahead of the player, in the lane beside it.
-  Ref<QJ_AIHandler> placeRacer(float ahead, int livery = 0, float x = -1.9f) {
+  // A racer that far ahead of the player, in the lane beside it, already settled on the road unless `settling`.
+  Ref<QJ_AIHandler> placeRacer(float ahead, int livery = 0, float x = -1.9f, bool settling = false) {
     const vec3 at = player().object()->position() + vec3(x - player().object()->position().x, 0, ahead);
-    return instantiate([livery] { return buildRacer(livery); }, at)->get<QJ_AIHandler>();
+    const Ref<Object> racer = instantiate([livery] { return buildRacer(livery); }, at);
+    if (!settling) {
+      const auto driver = racer->get<WVB_AICarController>();
+      driver->cancelInvoke("delayRig");
+      driver->call("delayRig");
+    }
+    return racer->get<QJ_AIHandler>();
   }
 
   // Holds both cars where they are.
@@ -63,6 +69,19 @@ TEST_F(Racers, ADeclinedRacerAsksAgainAfterFifteenSecondsAndNeverOnTheTrack) {
   holdStill(onTrack);
   runFor(2);
   EXPECT_FALSE(onTrack->isInvite);
+}
+
+TEST_F(Racers, ANewRacerStandsAsPlacedForFiveSecondsAndThenDrives) {
+  start();
+  const auto racer = placeRacer(40, 0, -1.9f, true);
+  player().rigid->constraints = freeze::kAll;
+  const float placedZ = racer->object()->position().z;
+  runFor(4.8f);
+  EXPECT_TRUE(racer->get<Rigidbody>()->isKinematic);
+  EXPECT_FLOAT_EQ(racer->object()->position().z, placedZ);
+  runFor(3);
+  EXPECT_FALSE(racer->get<Rigidbody>()->isKinematic);
+  EXPECT_GT(racer->object()->position().z, placedZ + 5);
 }
 
 TEST_F(Racers, EveryRacerCountsThePlayersWinsInARowAndALossStartsAgain) {

@@ -6,6 +6,7 @@
 #include "modes/ai_car_controller.h"
 #include "modes/ai_handler.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/text_mesh.h"
 
 namespace cc {
@@ -30,6 +31,8 @@ Ref<TextMesh> addNamePlate(Ref<Object> root, const std::string& name) {
 Ref<Object> buildRacer(int liveryIndex) {
   const Livery& livery = at(racerLiveries(), liveryIndex);
   const RaceCar car = buildRaceCar(std::min(liveryIndex, kGarageCars - 1), CarRole::Racer, livery);
+  // Held as placed until its driver lets it go, so that it settles on the road before it races.
+  car.root->get<Rigidbody>()->isKinematic = true;
   const auto driver = car.root->add<WVB_AICarController>();
   driver->wideRayLength = kWideRays;
   driver->tightRayLength = kTightRays;

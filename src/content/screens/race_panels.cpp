@@ -5,6 +5,7 @@
 #include "content/scenes/run_parts.h"
 #include "content/sounds/sounds.h"
 #include "core/options_handler.h"
+#include "modes/ai_handler.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/painter.h"
 #include "platform/scene/animator.h"
@@ -60,6 +61,55 @@ void addInvitation(const RunScene& scene) {
       .at(116, -78)
       .withIcon(icon::kFlag)
       .onClick(scene.options, &QJ_OptionsHandler::OnAiInvitationAccept);
+}
+
+// The player's own challenge asks while the road runs on, so it keeps clear of the car and the controls.
+void addPlayerInvitation(const RunScene& scene) {
+  QJ_OptionsHandler& options = *scene.options;
+  const Widget panel = Widget(scene.menus).group("PlayerInvitation", {600, 250}).at(kTop, {0, -110}).hidden();
+  options.playerInvitationPanel = panel;
+  popsIn(panel);
+  playsWhenShown(panel, Sound::Notice);
+  const Widget box = panel.card({600, 190}, kGold).at(kBottom);
+  box.image(sprites::token(icon::kFlag, kGold), 80).at(kTopLeft, {22, -20});
+  box.heading("RACE THEM?", kTitleText).color(kGold).at(kTopLeft, {120, -22});
+  box.caption("Lead by 100 m to win 100 coins. Trail by 100 m and you lose.", kMuted).at(kTopLeft, {122, -84});
+  box.button("race.cancel", "NOT NOW")
+      .size({200, 68})
+      .at(-140, -52)
+      .onClick(scene.options, &QJ_OptionsHandler::OnAiInvitationDecline);
+  box.mainButton("race.start", "RACE!")
+      .size({280, 68})
+      .at(124, -52)
+      .withIcon(icon::kFlag)
+      .onClick(scene.options, &QJ_OptionsHandler::PlayerInviteRacers);
+
+  const Widget rival = panel.image(sprites::plate(Style::Danger), {300, 48}).named("Rival").at(kTop).hidden();
+  rival.caption("VS", kWhite).at(kLeft, {20, 0});
+  options.playerInvitationText = rival.heading("", 26).named("race.rival").at(12, 0).width(220);
+}
+
+// Shown only while a racer a little ahead can be raced, and hidden while the player's own invitation asks.
+class ChallengeOffer : public Component {
+ public:
+  Ref<Object> button;
+
+ private:
+  void Update() override {
+    const QJ_OptionsHandler& options = *QJ_OptionsHandler::instance;
+    button->setActive(!options.playerInvitationPanel->activeSelf() && options.racerToChallenge());
+  }
+};
+
+void addChallengeButton(const RunScene& scene) {
+  const Widget offer = Widget(scene.stats).group("Challenge", {260, 64}).at(kTop, {0, -84});
+  const Widget button = offer.mainButton("race.challenge", "CHALLENGE")
+                            .size({260, 64})
+                            .withIcon(icon::kFlag)
+                            .pulsing()
+                            .onClick(scene.options, &QJ_OptionsHandler::ChallengeRacer);
+  offer->add<ChallengeOffer>()->button = button;
+  button->setActive(false);
 }
 
 // The leader message shows with the bar each time; the race hides it when it ends.
@@ -157,6 +207,8 @@ void addRacePanels(RunScene& scene) {
     addTrackWin(scene);
   } else {
     addOutrunWin(scene);
+    addPlayerInvitation(scene);
+    addChallengeButton(scene);
   }
 }
 
