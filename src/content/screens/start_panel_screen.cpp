@@ -33,7 +33,7 @@ struct BoostLook {
 };
 
 const BoostLook kBoosts[] = {
-    {"nos", "NOS", "A full shot for the start", sprites::nos, Panel::kNos},
+    {"nos", "NOS", "A shot of NOS for the start", sprites::nos, Panel::kNos},
     {"coins", "DOUBLE COINS", "Every coin counts twice", sprites::doubleCoins, Panel::kDoubleCoins},
     {"life", "EXTRA LIFE", "One more knock to take", sprites::life, Panel::kExtraLife},
 };
@@ -102,6 +102,16 @@ void addDraw(Widget body, Ref<Panel> panel, const std::vector<Ref<Object>>& card
   panel->drawAnimator = animator;
 }
 
+// The HUD, wallets and all, waits behind the panel until the race starts, so the two never show at once.
+class HidesTheHud : public Component {
+ public:
+  Ref<Object> hud;
+
+ private:
+  void OnEnable() override { hud->setActive(false); }
+  void OnDisable() override { hud->setActive(true); }
+};
+
 void addMessage(Widget body, Panel& panel) {
   const Widget message = body.group("StartMessage", {700, 40}).at(kBottom, {0, 150}).opacity(1).hidden();
   panel.ReasonText = message.heading("", 24).color(kDanger).outline();
@@ -115,6 +125,7 @@ void addMessage(Widget body, Panel& panel) {
 
 void addStartPanel(RunScene& scene) {
   const Screen screen = Ui(Widget(scene.menus)).overlay("StartPanel");
+  screen.root->add<HidesTheHud>()->hud = scene.stats;
   screen.root->setActive(true);
   const auto panel = screen.body->add<Panel>();
   scene.options->StartPanelForEndlessOnly = screen;
