@@ -49,7 +49,9 @@ TEST_F(Store, TenMagicBoxesPayThePrizeThatWasDrawnAheadAndStartTheCountAgain) {
   EXPECT_FALSE(canTap("magicbox.claim"));
 
   run("key back; wait 1");
+  saved::currentdate.set(4);
   openStore(0);
+  EXPECT_EQ(saved::Day4Store.get(), 1) << "the goal of day 4";
   EXPECT_EQ(textOf("magicbox.count"), "0/10");
   EXPECT_GE(saved::MagicBox_Reward01.get(), 2) << "a new prize is drawn when the tab opens";
 }
