@@ -56,9 +56,12 @@ void DailyGoalsScript::OnBooster() { count(currentdate, {{4, Day4Nitro}, {6, Day
 void DailyGoalsScript::OnRaceStart() { count(currentdate, {{6, Day6Races}}); }
 
 void DailyGoalsScript::Update() {
-  const Ref<QJ_PlayerHandler> player = QJ_PlayerHandler::instance;
+  if (!thisPlayer) {
+    thisPlayer = QJ_PlayerHandler::instance;
+    return;
+  }
   const Ref<QJ_GamePlayHandler> handler = QJ_GamePlayHandler::Instance();
-  if (!player || player->gameOver || !handler->gameStarted || handler->tutorialGameStart) return;
+  if (thisPlayer->gameOver || !handler->gameStarted || handler->tutorialGameStart) return;
 
   timer += Time::deltaTime();
   readRun();
@@ -86,10 +89,9 @@ void DailyGoalsScript::SetDailygoalCompleted(int goal) {
 }
 
 void DailyGoalsScript::readRun() {
-  if (const Ref<QJ_PlayerHandler> player = QJ_PlayerHandler::instance) {
-    run = {.metres = player->GoalDistance, .nearMisses = player->nearMisses, .minutes = int(timer / 60)};
-    kilometres = player->distance;
-  }
+  if (!thisPlayer) return;
+  run = {.metres = thisPlayer->GoalDistance, .nearMisses = thisPlayer->nearMisses, .minutes = int(timer / 60)};
+  kilometres = thisPlayer->distance;
 }
 
 void DailyGoalsScript::flush() {

@@ -5,6 +5,7 @@
 namespace cc {
 
 struct Goal;
+class QJ_PlayerHandler;
 
 // Counts a run toward the day's goals.
 class DailyGoalsScript : public Component {
@@ -38,6 +39,7 @@ class DailyGoalsScript : public Component {
   void flush();
   float runShareOf(const Goal& goal) const;
 
+  Ref<QJ_PlayerHandler> thisPlayer;  // the run's own, so that the figures of no other car are ever read
   int currentdate = 1;
   Figures run;
   Figures flushed;
