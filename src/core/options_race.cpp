@@ -216,6 +216,7 @@ void QJ_OptionsHandler::showDistance(float ahead) {
 // The beaten racer is named and held still beside the player while the panel shows.
 void QJ_OptionsHandler::showRaceWin() {
   SmoothFollow::gameOver = false;
+  raceEndPanel->setActive(false);  // the win panel takes over from the result line
   winRacepanal->setActive(true);
   if (beaten) opponentName->text = beaten->get<QJ_AIHandler>()->displayName();
   const Ref<QJ_PlayerHandler> player = QJ_PlayerHandler::instance;

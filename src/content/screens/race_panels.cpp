@@ -177,9 +177,9 @@ Dialog winDialog(const RunScene& scene, std::string title) {
 
 void addOutrunWin(const RunScene& scene) {
   const Dialog dialog = winDialog(scene, "OUTRUN WON!");
-  dialog.body.caption("YOU BEAT", kMuted).at(0, 60);
-  scene.options->opponentName = dialog.body.heading("", kHeadingText).named("racewin.opponent").at(0, 22);
-  dialog.body.chip(sprites::goldCoin(), "+100", 170).at(0, -34);
+  dialog.body.caption("YOU BEAT", kMuted).at(0, 70);
+  scene.options->opponentName = dialog.body.heading("", kHeadingText).named("racewin.opponent").at(0, 34);
+  dialog.body.chip(sprites::goldCoin(), "+100", 170).at(0, -16);
   dialog.buttons.mainButton("racewin.continue", "DRIVE ON")
       .withIcon(icon::kPlay)
       .onClick(scene.options, &QJ_OptionsHandler::ResetCam);
