@@ -19,6 +19,26 @@ void Bitmap::savePng(const std::filesystem::path& file) const {
   if (status != CAIRO_STATUS_SUCCESS) throw GameError(fmt::format("cannot write {}", file.string()));
 }
 
+Bitmap Bitmap::halved() const {
+  const ivec2 half = max(size / 2, ivec2(1));
+  // A side of one stays one: its pixel is counted twice.
+  const ivec2 step = min(size - 1, ivec2(1));
+  Bitmap result{half, std::vector<uint8_t>(size_t(half.x * half.y * 4))};
+  const auto at = [this](int x, int y, int channel) { return int(pixels[size_t((y * size.x + x) * 4 + channel)]); };
+  for (int y = 0; y < half.y; ++y) {
+    for (int x = 0; x < half.x; ++x) {
+      const int left = x * 2;
+      const int top = y * 2;
+      for (int channel = 0; channel < 4; ++channel) {
+        const int sum = at(left, top, channel) + at(left + step.x, top, channel) + at(left, top + step.y, channel) +
+                        at(left + step.x, top + step.y, channel);
+        result.pixels[size_t((y * half.x + x) * 4 + channel)] = uint8_t((sum + 2) / 4);
+      }
+    }
+  }
+  return result;
+}
+
 Texture repaintable(std::function<Texture()> paint) {
   Texture texture = paint();
   texture.repaint = [paint = std::move(paint)] { return paint().bitmap; };

@@ -17,6 +17,8 @@ struct Bitmap {
   std::vector<uint8_t> pixels;
 
   void savePng(const std::filesystem::path& file) const;
+  // Half the size, each side rounded down but never below 1: each pixel is the mean of the two by two it covers.
+  Bitmap halved() const;
 };
 
 // Any thread may build one. Set `gpu.stale` after changing its pixels.

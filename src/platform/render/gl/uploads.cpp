@@ -28,8 +28,19 @@ struct Uploads::Copy {
 
 namespace {
 
-void uploadPixels(GLenum target, const Bitmap& bitmap) {
-  glTexImage2D(target, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+void uploadPixels(GLenum target, const Bitmap& bitmap, GLint level = 0) {
+  glTexImage2D(target, level, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
+}
+
+// The driver's own mipmaps cost a tenth of a second for a texture whose sides are not powers of two.
+void uploadMipmaps(const Bitmap& bitmap) {
+  Bitmap level = bitmap.halved();
+  for (GLint index = 1;; ++index) {
+    uploadPixels(GL_TEXTURE_2D, level, index);
+    if (level.size == ivec2(1)) return;
+    level = level.halved();
+  }
 }
 
 template <class T>
@@ -93,7 +104,7 @@ void Uploads::bind(const Texture* texture, int unit) {
 
   if (texture->bitmap.pixels.empty()) texture->bitmap = texture->repaint();
   uploadPixels(GL_TEXTURE_2D, texture->bitmap);
-  if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (texture->mipmaps) uploadMipmaps(texture->bitmap);
   setSampling(GL_TEXTURE_2D, texture->mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
               texture->wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   if (texture->repaint) std::vector<uint8_t>().swap(texture->bitmap.pixels);
