@@ -115,8 +115,8 @@ Ref<QJ_AIHandler> QJ_OptionsHandler::racerToChallenge() const {
                     !isGameMode(GameMode::Track) && QJ_PlayerHandler::instance && !QJ_PlayerHandler::isRevive;
   Ref<QJ_AIHandler> nearest;
   if (!free) return nearest;
-  for (const Ref<QJ_AIHandler>& racer : findComponents<QJ_AIHandler>()) {
-    const bool inReach = racer->dis > 0 && racer->dis < kPendingReach && !racer->raceStart;
+  for (const Ref<QJ_AIHandler>& racer : *QJ_AIHandler::onTheRoad) {
+    const bool inReach = racer && racer->dis > 0 && racer->dis < kPendingReach && !racer->raceStart;
     if (inReach && (!nearest || racer->dis < nearest->dis)) nearest = racer;
   }
   return nearest;

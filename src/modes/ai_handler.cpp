@@ -32,12 +32,17 @@ void QJ_AIHandler::Awake() {
 
 void QJ_AIHandler::OnEnable() {
   isInvite = false;
+  std::erase_if(*onTheRoad, [](const Ref<QJ_AIHandler>& racer) { return !racer; });  // of an earlier scene
+  onTheRoad->push_back(Ref<QJ_AIHandler>(this));
   listen(QJ_OptionsHandler::OnRaceStart, &QJ_AIHandler::OnRaceStart);
   listen(QJ_OptionsHandler::OnRaceEnd, &QJ_AIHandler::OnRaceEnd);
   listen(QJ_OptionsHandler::OnRaceDecline, &QJ_AIHandler::OnRaceDecline);
 }
 
-void QJ_AIHandler::OnDisable() { isdeclined = false; }
+void QJ_AIHandler::OnDisable() {
+  isdeclined = false;
+  std::erase(*onTheRoad, Ref<QJ_AIHandler>(this));
+}
 
 void QJ_AIHandler::Update() {
   if (!bodyCollider) bodyCollider = object()->getInChildren<Collider>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/event.h"
+#include "platform/scene/statics.h"
 
 namespace cc {
 
@@ -17,6 +18,7 @@ class QJ_AIHandler : public Component {
   static constexpr float kDeclineSeconds = 15;  // before a declined racer may ask again
 
   static inline Event<Ref<Object>, std::string> OnAiInvitationSend;  // the racer and its name
+  static inline Static<std::vector<Ref<QJ_AIHandler>>> onTheRoad;    // the enabled racers, kept for the HUD's sake
 
   Ref<Collider> bodyCollider;
   Ref<TextMesh> aiNameText;  // its parent is the name plate

@@ -84,6 +84,31 @@ TEST_F(Racers, ANewRacerStandsAsPlacedForFiveSecondsAndThenDrives) {
   EXPECT_GT(racer->object()->position().z, placedZ + 5);
 }
 
+TEST_F(Racers, OnlyARacerALittleAheadCanBeChallengedAndOnlyWhileNothingElseIsAsked) {
+  for (const auto& [ahead, offered] : {std::pair(-5.f, false), {5.f, true}, {29.5f, true}, {31.f, false}}) {
+    start();
+    holdStill(placeRacer(ahead));
+    runFrames(2);
+    QJ_OptionsHandler& options = *scene.options;
+    if (options.racer()) options.OnAiInvitationDecline();  // the racer's own invitation, from 10 m on
+    runFor(2);
+    EXPECT_EQ(bool(options.racerToChallenge()), offered) << ahead;
+    if (!offered) continue;
+    options.ChallengeRacer();
+    EXPECT_TRUE(options.playerInvitationPanel->activeSelf());
+    EXPECT_FALSE(options.racerToChallenge()) << "one question at a time";
+    options.OnAiInvitationDecline();
+    EXPECT_FALSE(options.playerInvitationPanel->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1);
+    options.ChallengeRacer();
+    EXPECT_TRUE(options.playerInvitationPanel->activeSelf()) << "one tap opens it again";
+  }
+  start(GameMode::Track);
+  holdStill(placeRacer(15));
+  runFor(0.5f);
+  EXPECT_FALSE(scene.options->racerToChallenge()) << "never on the track";
+}
+
 TEST_F(Racers, EveryRacerCountsThePlayersWinsInARowAndALossStartsAgain) {
   start();
   placeRacer(200, 0);
