@@ -136,13 +136,20 @@ void addDistanceBar(const RunScene& scene) {
   show->states["Show"] = {.length = 0, .events = {{0, [message] { message->setActive(true); }}}};
 }
 
-// The result sounds a win or a loss by whether the reward shows with it.
+constexpr float kResultBesideReward = -40;  // the result's offset while the reward shows on its right
+
+// The result sounds a win or a loss by whether the reward shows with it, and stands in the middle without one.
 class ResultChime : public Component {
  public:
   Ref<Object> reward;
+  Ref<Object> result;
 
  private:
-  void OnEnable() override { get<AudioSource>()->playOneShot(clip(reward->activeSelf() ? Sound::Win : Sound::Lose)); }
+  void OnEnable() override {
+    const bool won = reward->activeSelf();
+    get<AudioSource>()->playOneShot(clip(won ? Sound::Win : Sound::Lose));
+    result->setLocalPosition({won ? kResultBesideReward : 0, 0, 0});
+  }
 };
 
 void addResult(const RunScene& scene) {
@@ -152,10 +159,12 @@ void addResult(const RunScene& scene) {
   popsIn(panel);
   panel->add<AudioSource>()->ignoreListenerPause = true;
   options.raceEndText =
-      panel.heading("", 26).align(Text::Align::Center).wrap({500, 110}).named("race.result").at(-40, 0);
+      panel.heading("", 26).align(Text::Align::Center).wrap({500, 110}).named("race.result").at(kResultBesideReward, 0);
   const Widget reward = panel.group("Reward", {150, 60}).at(anchor::kRight, {-20, 0});
   options.raceEndReward = reward;
-  panel->add<ResultChime>()->reward = reward;
+  const auto chime = panel->add<ResultChime>();
+  chime->reward = reward;
+  chime->result = options.raceEndText->object();
   reward.image(sprites::goldCoins(), 56).at(kLeft);
   reward.number("+100", 32).color(kGold).at(anchor::kRight);
 
