@@ -244,9 +244,11 @@ void QJ_OptionsHandler::ResetCam() {
   startRoutine(TimerCoroutine(true));
 }
 
-// A crash loses a running race at once, and one still counting down a second later.
+// A crash loses a running race at once, and one still counting down a second later. An invitation still asking is
+// dropped with its panel, or it would lapse later and slow the crash's own screens.
 void QJ_OptionsHandler::endRaceOnCrash() {
   hideInvitations();
+  if (!raceAccept) ai = {};
   if (racing()) {
     resetRace();
     OnRaceEnd.raise("AI");

@@ -109,6 +109,24 @@ TEST_F(Racers, OnlyARacerALittleAheadCanBeChallengedAndOnlyWhileNothingElseIsAsk
   EXPECT_FALSE(scene.options->racerToChallenge()) << "never on the track";
 }
 
+TEST_F(Racers, ACrashDropsThePlayersOpenChallengeWithoutSlowingTheGameLater) {
+  start();
+  const auto racer = placeRacer(5);
+  holdStill(racer);
+  runFrames(2);
+  scene.options->ChallengeRacer();
+  ASSERT_TRUE(scene.options->racer());
+  crash();
+  EXPECT_FALSE(scene.options->playerInvitationPanel->activeSelf());
+  EXPECT_FALSE(scene.options->racer());
+  racer->get<Rigidbody>()->isKinematic = false;
+  racer->object()->setPosition(racer->object()->position() + vec3(0, 0, 60));  // out of the invitation's reach
+  const float crashScale = Time::timeScale();
+  runFor(1);
+  EXPECT_EQ(sent("RaceDecline_0_v1292"), 0) << "nothing left to decline";
+  EXPECT_EQ(Time::timeScale(), crashScale);
+}
+
 TEST_F(Racers, EveryRacerCountsThePlayersWinsInARowAndALossStartsAgain) {
   start();
   placeRacer(200, 0);
