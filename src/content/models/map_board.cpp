@@ -17,10 +17,23 @@ const std::array<vec2, kMapEnvironments> kIslands{
 const std::array<vec2, kMapModes> kPads{{{-1400, 1250}, {-700, 1250}, {0, 1250}, {700, 1250}, {1400, 1250}}};
 constexpr float kPadRadius = 150;
 constexpr float kBeaconHeight = 170;
+// The beacons lean north by this much, so that under the map camera, which looks up the standing board by 25 degrees,
+// they stand upright on the screen instead of pointing at the viewer.
+constexpr float kBeaconLean = 65;
+// The board reaches well past the places on it, so that no edge shows at the widest window and the farthest pan.
+const vec2 kBoardSize{16000, 11000};
+constexpr float kBoardMiddle = 1000, kGridStep = 200;
 
 const Color kBoard = rgb(0x0E1830), kGridLine = rgb(0x1E5A8C), kRoad = rgb(0x3A4150), kLine = rgb(0xE8ECF2);
 
 vec3 ground(vec2 at, float height = kIslandHeight) { return {at.x, height, at.y}; }
+
+vec3 beaconDirection() {
+  const float lean = glm::radians(kBeaconLean);
+  return {0, std::cos(lean), std::sin(lean)};
+}
+
+vec3 beaconBase(int pad) { return ground(kPads[pad], kIslandHeight * 0.6f); }
 
 void addRoads(MeshBuilder& b) {
   b.paint(kRoad);
@@ -35,10 +48,12 @@ void addRoads(MeshBuilder& b) {
 }
 
 void addBoard(MeshBuilder& b) {
-  b.paint(kBoard).box({0, -10, 750}, {3800, 20, 3000});
+  const vec2 half = kBoardSize / 2.f;
+  b.paint(kBoard).box({0, -10, kBoardMiddle}, {kBoardSize.x, 20, kBoardSize.y});
   b.paint(kGridLine);
-  for (float x = -1800; x <= 1800; x += 200) b.box({x, 1, 750}, {4, 2, 2980});
-  for (float z = -700; z <= 2200; z += 200) b.box({0, 1, z}, {3780, 2, 4});
+  for (float x = -half.x + kGridStep; x < half.x; x += kGridStep) b.box({x, 1, kBoardMiddle}, {4, 2, kBoardSize.y});
+  for (float z = kBoardMiddle - half.y + kGridStep; z < kBoardMiddle + half.y; z += kGridStep)
+    b.box({0, 1, z}, {kBoardSize.x, 2, 4});
 }
 
 void addTree(MeshBuilder& b, vec2 at, Color leaves, float size) {
@@ -107,8 +122,10 @@ void addPads(MeshBuilder& b) {
     b.paint(rgb(0x1C2A4E)).cylinder(ground(kPads[pad], 0), kPadRadius, kIslandHeight * 0.6f, 6);
     b.paint(colours[pad]).cylinder(ground(kPads[pad], kIslandHeight * 0.6f), kPadRadius * 0.8f, 6, 6);
     // A beacon, so that each mode stands out from the board.
-    b.paint(rgb(0xD5E0F5)).cylinder(ground(kPads[pad], kIslandHeight * 0.6f), 14, kBeaconHeight, 8);
-    b.paint(colours[pad]).sphere(ground(kPads[pad], kIslandHeight * 0.6f + kBeaconHeight), vec3(34), 10);
+    b.at(beaconBase(pad), {kBeaconLean, 0, 0});
+    b.paint(rgb(0xD5E0F5)).cylinder(vec3(0), 14, kBeaconHeight, 8);
+    b.paint(colours[pad]).sphere({0, kBeaconHeight, 0}, vec3(34), 10);
+    b.at();
   }
 }
 
@@ -142,7 +159,7 @@ MapBoard buildMapBoard(vec3 centre) {
     map.environments[island] = stood->addChild("Island", ground(kIslands[island], kIslandHeight + 60));
   }
   for (int pad = 0; pad < kMapModes; ++pad)
-    map.modes[pad] = stood->addChild("Pad", ground(kPads[pad], kBeaconHeight + 120));
+    map.modes[pad] = stood->addChild("Pad", beaconBase(pad) + beaconDirection() * (kBeaconHeight + 75));
 
   const Ref<Atmosphere> air = map.root->add<Atmosphere>();
   air->sunDirection = glm::normalize(vec3(-0.35f, 0.45f, -0.8f));

@@ -14,7 +14,7 @@ using namespace theme;
 const vec3 kBoardCentre{0, 0, 3000};
 constexpr float kTilt = 25;  // the camera looks up the board by this much
 constexpr float kEnvironmentsDistance = 1300, kModesDistance = 1500, kCloseDistance = 650;
-constexpr float kModesViewLift = 280;  // brings the pads down to the middle of the window
+constexpr float kModesViewLift = 100;  // brings the pads down to the middle of the window
 constexpr float kBelowTopBar = 0.86f, kAboveControls = 0.16f;
 constexpr float kWidestView = 62;
 const vec2 kPinSize{190, 46};
@@ -37,7 +37,7 @@ Ref<Move> addMapCamera(const MapBoard& board) {
   object->setEulerAngles({-kTilt, 0, 0});
   const Ref<Camera> camera = object->add<Camera>();
   camera->fieldOfView = kWidestView;
-  camera->farClipPlane = 6000;
+  camera->farClipPlane = 16000;
   camera->nearClipPlane = 5;
   camera->depth = 1;
   camera->background = kInk;
