@@ -7,6 +7,7 @@ scratch=$(mktemp -d)
 trap 'kill -KILL $(jobs -p) 2>/dev/null; rm -rf "$scratch"' EXIT
 export ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11
 size=640x360
+kDrawnColours=500
 
 fail() {
   echo "FAILED: $*"
@@ -42,6 +43,17 @@ click_until() {
   fail "clicking at $2 $3 never led to $1"
 }
 
+# drawn: the window as the screen shows it holds a picture, of many colours and with none over most of it.
+drawn() {
+  xwd -silent -id "$window" | convert xwd:- "$scratch/run.png" 2>>"$scratch/shot.log" || return 1
+  local colours largest pixels
+  colours=$(convert "$scratch/run.png" -format %k info:)
+  largest=$(convert "$scratch/run.png" -format %c histogram:info:- | sort -rn | head -1 | cut -d: -f1)
+  pixels=$(convert "$scratch/run.png" -format '%[fx:w*h]' info:)
+  echo "$colours colours, the commonest on $largest of $pixels pixels" >"$scratch/shot.log"
+  [ "$colours" -ge "$kDrawnColours" ] && [ $((largest * 2)) -lt "$pixels" ]
+}
+
 refuses "--size" "$game" --size 12
 refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --save "$scratch/save"
 refuses "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game" --save "$scratch/save"
@@ -66,6 +78,9 @@ refuses "already running" "$game" --save "$scratch/save"
   click_until Mode_Select_Endless_Continue ${at[2]}
   click_until GamePlay_Start ${at[3]}
 }
+# The run as the real window shows it, given time to draw its first frames.
+for _ in $(seq 60); do drawn && break; sleep 1; done
+drawn || fail "the run on screen is blank: $(cat "$scratch/shot.log")"
 
 kill -TERM $playing
 wait $playing || fail "the game did not quit cleanly"
