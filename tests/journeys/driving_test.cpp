@@ -99,6 +99,20 @@ TEST_F(Driving, ThePauseMenuHoldsTheRunChangesTheControlsAndLeadsOut) {
   EXPECT_EQ(state()["timeScale"], 1);
 }
 
+TEST_F(Driving, ALostFocusPausesTheRunWhereThePauseButtonCould) {
+  startRun();
+  run("focus off; wait 0.5; focus on; until visible pause.resume 5; wait 0.5");
+  const float z = player("z");
+  run("wait 1");
+  EXPECT_EQ(player("z"), z);
+  run("tap pause.resume; wait 1");
+  EXPECT_GT(player("z"), z);
+
+  QJ_PlayerHandler::collisionOccured = true;
+  run("until visible revive.ad; focus off; wait 0.5; focus on; wait 0.5");
+  EXPECT_TRUE(canTap("revive.ad"));
+}
+
 TEST_F(Driving, TheReviveOfferOutlastsItsAdAndAnswersToEnter) {
   startRun();
   const auto bust = [this] {

@@ -6,6 +6,7 @@
 #include "core/ui_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/painter.h"
+#include "platform/ui/press_on_focus_loss.h"
 
 namespace cc {
 namespace {
@@ -104,12 +105,14 @@ void addDrivingControls(RunScene& scene) {
       .at(kTopRight, {-84, -16})
       .key(Key::C)
       .onClick(scene.options, &QJ_OptionsHandler::ChangeCamera);
-  controls.roundButton("run.pause", icon::kPause)
-      .at(kTopRight, {-20, -16})
-      .key(Key::P)
-      .key(Key::Back)
-      .onClick(scene.general, &General::PauseButton)
-      .onClick(scene.options, &QJ_OptionsHandler::ResumeGame);
+  const Widget pause = controls.roundButton("run.pause", icon::kPause)
+                           .at(kTopRight, {-20, -16})
+                           .key(Key::P)
+                           .key(Key::Back)
+                           .onClick(scene.general, &General::PauseButton)
+                           .onClick(scene.options, &QJ_OptionsHandler::ResumeGame);
+  // A phone that leaves the game mid-run finds it paused on return.
+  pause->add<PressOnFocusLoss>();
 }
 
 }  // namespace cc
