@@ -161,16 +161,13 @@ void addResults(RunScene& scene) {
 
   const Widget slot = page.group("Slot", kResultsSlotSize).at(anchor::kCenter, kResultsSlotPlace);
   addExperience(slot, results);
-  const vec2 suggestionSize{kResultsSlotSize.x, 266};
-  slot.group("Logo", suggestionSize).at(anchor::kBottom).image(sprites::logo(), {400, 160});
+  slot.group("Logo", {kResultsSlotSize.x, 266}).at(anchor::kBottom).image(sprites::logo(), {400, 160});
 
   addButtons(scene, page, results);
   addTotal(page, results);
   addRunGoals(scene, screen.body);
-  // An offer or a prompt comes in over the day's goals, which show again once it is closed.
-  const Widget suggestion =
-      screen.body.group("Suggestion", suggestionSize)
-          .at(anchor::kCenter, kResultsSlotPlace - vec2(0, (kResultsSlotSize.y - suggestionSize.y) / 2));
+  // An offer or a prompt comes in over the whole of the day's goals, which show again once it is closed.
+  const Widget suggestion = screen.body.group("Suggestion", kResultsSlotSize).at(anchor::kCenter, kResultsSlotPlace);
   addUpgradeOffer(suggestion, results);
   addRatingPrompt(suggestion, results);
   addShareOffer(screen.body, results);
