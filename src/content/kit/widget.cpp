@@ -58,6 +58,12 @@ Widget Widget::stretchX(float inset) const {
   return width(-2 * inset);
 }
 
+Widget Widget::fill(float left, float right, float bottom, float top) const {
+  at(anchor::kBottomLeft, {left, bottom}).size({-(left + right), -(bottom + top)});
+  rect()->anchorMax = vec2(1);
+  return *this;
+}
+
 Widget Widget::pivot(vec2 point) const {
   const vec2 shift = (point - std::exchange(rect()->pivot, point)) * rect()->size;
   const bool isArranged = bool(object_->parent()->get<Layout>());

@@ -45,10 +45,11 @@ class Widget {
   Widget at(float x, float y) const { return at(anchor::kCenter, {x, y}); }
   Widget size(vec2 size) const;
   Widget width(float width) const;
-  Widget stretch(vec2 inset = vec2(0)) const;  // fills the parent
-  Widget stretchX(float inset = 0) const;      // after at(): as wide as the parent
-  Widget pivot(vec2 point) const;              // what it scales and turns about; it stays where it is
-  Widget turned(float degrees) const;          // anticlockwise
+  Widget stretch(vec2 inset = vec2(0)) const;                           // fills the parent
+  Widget stretchX(float inset = 0) const;                               // after at(): as wide as the parent
+  Widget fill(float left, float right, float bottom, float top) const;  // the parent less these margins
+  Widget pivot(vec2 point) const;      // what it scales and turns about; it stays where it is
+  Widget turned(float degrees) const;  // anticlockwise
 
   // Looks.
   Widget named(std::string name) const;

@@ -12,6 +12,8 @@ const vec2 kListCard{668, 540};
 const vec2 kRowSize{620, 88};
 const vec2 kClaimSize{140, kSmallestControl};
 constexpr float kFoot = 22;
+constexpr float kCardsTop = 158;  // below the title
+constexpr float kCardsGap = 14;
 
 struct RowLook {
   std::string name;  // of its claim button
@@ -43,8 +45,8 @@ AwardsScreen::Row addRow(const Widget& list, const RowLook& look, int gold, int 
 }
 
 Widget addList(const Widget& page, std::string name) {
-  const Widget list =
-      page.list(std::move(name), {kListCard.x - 24, kListCard.y - 110}, 1, 10).at(anchor::kBottom, {0, 12});
+  constexpr float kListTop = 98;  // below the tabs and the count
+  const Widget list = page.list(std::move(name), {kListCard.x - 24, 0}, 1, 10).fill(12, 12, 12, kListTop);
   return list.part("content");
 }
 
@@ -78,7 +80,10 @@ void addRaceList(const Widget& page, Ref<AwardsScreen> awards) {
 
 // Challenges and races on two tabs.
 void addAwardLists(const Widget& body, Ref<AwardsScreen> awards) {
+  // As tall as the screen allows: a taller screen shows more of the list.
   const Widget card = body.card(kListCard, kGold).at(anchor::kBottomRight, {-kMargin, kFoot});
+  card.get<RectTransform>()->anchorMax.y = 1;
+  card.size({kListCard.x, -(kFoot + kCardsTop)});
   const Widget challenges = card.group("challenge awards");
   const Widget races = card.group("race awards").hidden();
   const auto choose = [challenges, races](int index) {
@@ -102,8 +107,9 @@ void addAwards(MenuScene& scene) {
 
   const Screen page = scene.pages.page("awards", "AWARDS");
   scene.menu->setPanel(Panel::Awards, page);
+  // The goals take what the list leaves, so a wide screen leaves no hole between them.
   scene.awardsGoals =
-      page.body.group("daily goals", {kListCard.x * 0.8f, kListCard.y}).at(anchor::kBottomLeft, {kMargin, kFoot});
+      page.body.group("daily goals", vec2(0)).fill(kMargin, kMargin + kListCard.x + kCardsGap, kFoot, kCardsTop);
   addAwardLists(page.body, awards);
 }
 

@@ -14,7 +14,8 @@ constexpr float kInset = 12;
 constexpr float kHeader = 58;
 constexpr float kBoosterRoom = 104;
 constexpr float kRowGap = 6;
-constexpr float kButtons = 132;  // the right of a row: skip and go, or claim
+constexpr float kButtons = 132;    // the right of a row: skip and go, or claim
+constexpr float kNarrowest = 534;  // the card on the narrowest screen, which the texts are set for
 
 struct BoxLook {
   const char* gold;
@@ -22,13 +23,18 @@ struct BoxLook {
 };
 constexpr BoxLook kBoxLooks[] = {{"1500", ""}, {"1050", "10"}, {"2100", "20"}, {"3150", "30"}};
 
-GoalRow addRow(const Widget& list, Ref<Manager> goals, int goal, vec2 size) {
-  const Widget root = list.panel(size);
-  const float textRoom = size.x - 24 - kButtons - 20;
+// A quarter of the list's height, and as wide as it: the bar grows with the card.
+GoalRow addRow(const Widget& list, Ref<Manager> goals, int goal) {
+  const Widget root = list.panel({0, -kRowGap * (kGoalsPerDay - 1) / kGoalsPerDay});
+  root.get<RectTransform>()->anchorMin = vec2(0);
+  root.get<RectTransform>()->anchorMax = {1, 1.f / kGoalsPerDay};
+  const float textRoom = kNarrowest - 2 * kInset - 24 - kButtons - 20;
   GoalRow row;
   row.description = root.label("", 19).color(kWhite).wrap({textRoom, 46}).at(anchor::kTopLeft, {24, -8});
-  row.slider = root.bar({textRoom - 80, 12}, kOrange, kGold).at(anchor::kBottomLeft, {21, 14});
-  row.mileStone = root.caption("").at(anchor::kBottomLeft, {24 + textRoom - 72, 8});
+  const Widget bar = root.bar({0, 12}, kOrange, kGold).fill(21, kButtons + 104, 14, 0);
+  bar.get<RectTransform>()->anchorMax.y = 0;
+  row.slider = bar.size({-(21 + kButtons + 104), 12});
+  row.mileStone = root.caption("").at(anchor::kBottomRight, {-(kButtons + 22), 8});
   row.claimBtn = root.button(fmt::format("goal.claim.{}", goal), fmt::format("+{}", kGoalGold), Style::Green)
                      .size({kButtons, kSmallestControl})
                      .at(anchor::kRight, {-12, 0})
@@ -50,8 +56,8 @@ GoalRow addRow(const Widget& list, Ref<Manager> goals, int goal, vec2 size) {
   return row;
 }
 
-void addBoosterBar(const Widget& card, float width, Ref<Manager> goals) {
-  const Widget strip = card.panel({width - 2 * kInset, kBoosterRoom - 10}).at(anchor::kBottom, {0, kInset});
+void addBoosterBar(const Widget& card, Ref<Manager> goals) {
+  const Widget strip = card.panel({0, kBoosterRoom - 10}).at(anchor::kBottom, {0, kInset}).stretchX(kInset);
   const Widget box = strip.image(sprites::boosterBox(), 84).at(anchor::kLeft, {14, 4}).pivot(anchor::kCenter);
   box->add<BoosterBoxAnimator>();
   strip.heading("BOOSTER BOX", 22).shadow().at(anchor::kTopLeft, {110, -10});
@@ -96,8 +102,7 @@ void addBoxPopUp(const MenuScene& scene, Ref<Manager> goals) {
 }  // namespace
 
 void addDailyGoals(MenuScene& scene, const Widget& place) {
-  const vec2 size = place.get<RectTransform>()->size;
-  const Widget card = place.card(size, kCyan).stretch();
+  const Widget card = place.card(vec2(0), kCyan).stretch();
   const Ref<Manager> goals = card->add<Manager>();
   goals->menu = scene.menu;
   goals->popUp = scene.rewardPopUp;
@@ -108,11 +113,12 @@ void addDailyGoals(MenuScene& scene, const Widget& place) {
   title.heading("DAILY GOALS", 30).shadow();
   goals->currentDayTxt = title.label("", 22).named("goals.day").color(kCyan);
 
-  const vec2 rowSize{size.x - 2 * kInset,
-                     (size.y - kHeader - kBoosterRoom - kInset + kRowGap) / kGoalsPerDay - kRowGap};
-  const Widget list = card.column(kRowGap).at(anchor::kTop, {0, -kHeader});
-  for (int goal = 0; goal < kGoalsPerDay; ++goal) goals->rows[goal] = addRow(list, goals, goal, rowSize);
-  addBoosterBar(card, size.x, goals);
+  const Widget list = card.column(kRowGap).fill(kInset, kInset, kBoosterRoom + kInset, kHeader);
+  const Ref<Layout> layout = list.get<Layout>();
+  layout->fitsWidth = layout->fitsHeight = false;
+  layout->alignment = anchor::kTop;
+  for (int goal = 0; goal < kGoalsPerDay; ++goal) goals->rows[goal] = addRow(list, goals, goal);
+  addBoosterBar(card, goals);
   addBoxPopUp(scene, goals);
 }
 
