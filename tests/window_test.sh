@@ -17,7 +17,8 @@ fail() {
 
 # refuses WORDS COMMAND...: the command must fail with one line that holds the words.
 refuses() {
-  timeout 60 "${@:2}" 2>"$scratch/refusal.log" && fail "accepted: ${*:2}"
+  # A graphics driver that gives up early leaves its own allocations behind; they are not the game's.
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" timeout 60 "${@:2}" 2>"$scratch/refusal.log" && fail "accepted: ${*:2}"
   [ "$(wc -l <"$scratch/refusal.log")" -eq 1 ] && grep -q -- "$1" "$scratch/refusal.log" || fail "unclear: ${*:2}"
 }
 

@@ -141,6 +141,7 @@ TEST_F(DragRacing, RacesLastFifteenToFortyFiveSecondsAndTheLastOneNeedsTheBestCa
     watcher = [&] { rivalBoosted = rivalBoosted || (race().enemCar && race().enemCar->boostInput > 1); };
     drive("win");
     untilResults();
+    watcher = {};  // it watches this race's flag, which the next turn of the loop leaves behind
     EXPECT_EQ(rivalBoosted, entry.level > 10 || drag::isLongStrip());
     if (FinishLine::win && entry.category == Category::Career) {
       EXPECT_EQ(saved::RaceSelected.get(), std::min(entry.level + 1, drag::kCareerRaces));
