@@ -85,7 +85,7 @@ void benchLoad(Call call) {
   const auto frame = [&] {
     const auto start = Stopwatch::now();
     call.driver.step();
-    engine().system<Renderer>().drawNow();
+    engine().system<Renderer>().drawNow(Renderer::WarmUp::InSlices);
     longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
     std::this_thread::sleep_until(start + frameLength);
   };
@@ -97,7 +97,7 @@ void benchLoad(Call call) {
   do {
     if (Stopwatch::now() > deadline) throw Failure(fmt::format("scene {} took over a minute", index));
     frame();
-  } while (scenes::activeIndex() != LoadingScript::target());
+  } while (scenes::activeIndex() != LoadingScript::target() || !engine().system<Renderer>().isWarm());
   call.answer["seconds"] = std::chrono::duration<double>(Stopwatch::now() - start).count();
   // The new scene's pictures and shaders meet the renderer in its first moments.
   for (int frames = Time::targetFrameRate(); frames > 0; --frames) frame();

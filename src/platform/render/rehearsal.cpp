@@ -21,7 +21,9 @@ Rehearsal::Rehearsal(int quality) {
   if (const Atmosphere* air = Atmosphere::current()) scene_.reflections = air->reflections.get();
   for (const auto& root : World::current().roots) {
     for (const Ref<MeshRenderer>& renderer : root->getAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
-      if (renderer->material) add(*renderer->material);
+      if (!renderer->material) continue;
+      held_.push_back(renderer->material);
+      add(*renderer->material);
     }
   }
   // Objects that are made later mostly use these.
@@ -34,6 +36,13 @@ Rehearsal::Rehearsal(int quality) {
   overlay_.size = vec2(1);
   overlay_.vertices.resize(3);
   overlay_.batches.push_back({nullptr, std::make_shared<Material>(Material{Overlay::kBackgroundBlur}), {}, 3});
+}
+
+DrawList Rehearsal::slice(size_t first, size_t count) const {
+  DrawList part = scene_;
+  const auto from = scene_.items.begin() + ptrdiff_t(std::min(first, scene_.items.size()));
+  part.items.assign(from, from + ptrdiff_t(std::min(count, size_t(scene_.items.end() - from))));
+  return part;
 }
 
 void Rehearsal::add(const Material& material) {

@@ -15,12 +15,16 @@ class Rehearsal {
 
   const DrawList& scene() const { return scene_; }
   const Overlay& overlay() const { return overlay_; }
+  // The scene with only `count` of its materials from `first` on, so that a long rehearsal can be spread over frames.
+  DrawList slice(size_t first, size_t count) const;
 
  private:
   void add(const Material& material);
 
   Mesh speck_{std::vector<Vertex>(3), {0, 1, 2}};
   std::deque<Material> stock_;
+  // The scene's materials stay alive while the rehearsal is spread over frames.
+  std::vector<MaterialPtr> held_;
   DrawList scene_;
   Overlay overlay_;
 };

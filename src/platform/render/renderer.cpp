@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include <chrono>
+
 #include "platform/render/gl/pipeline.h"
 #include "platform/render/gl/window.h"
 #include "platform/render/rehearsal.h"
@@ -7,6 +9,12 @@
 
 namespace cc {
 namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+// A sliced warm-up draws one material at a time, as one can cost a tenth of a second, and stops once a frame has spent
+// this on it.
+constexpr std::chrono::milliseconds kWarmUpBudget{50};
 
 gl::Finish finishOf(const Renderer::Settings& settings, ivec2 window) {
   constexpr gl::Smoothing kByQuality[] = {gl::Smoothing::None, gl::Smoothing::Edges, gl::Smoothing::Multisampling};
@@ -55,16 +63,23 @@ void Renderer::draw() {
   if (std::exchange(graphics_->verticalSync, settings.verticalSync) != settings.verticalSync) {
     Window::setVerticalSync(settings.verticalSync);
   }
-  warmUp();
+  if (!warmUp(WarmUp::InSlices)) return;
   drawPicture();
   graphics_->window.present();
 }
 
-Renderer::Stats Renderer::drawNow() {
-  warmUp();
+Renderer::Stats Renderer::drawNow(WarmUp warmUp) {
+  if (!this->warmUp(warmUp)) return {};
   const Stats stats = drawPicture();
   gl::Pipeline::wait();
   return stats;
+}
+
+bool Renderer::isWarm() const { return !rehearsal_ && (warmQuality_ == settings.quality || !Camera::showing()); }
+
+void Renderer::sceneChanged() {
+  warmQuality_ = -1;
+  rehearsal_.reset();
 }
 
 Bitmap Renderer::capture() {
@@ -77,12 +92,26 @@ Bitmap Renderer::photograph(Ref<Camera> camera, ivec2 size) {
 }
 
 // Runs before a scene's first picture, while the window still shows the last picture of the scene before.
-void Renderer::warmUp() {
-  if (!Camera::showing() || std::exchange(warmQuality_, settings.quality) == settings.quality) return;
-  const Rehearsal rehearsal(settings.quality);
+bool Renderer::warmUp(WarmUp how) {
+  if (!Camera::showing()) return true;
+  if (std::exchange(warmQuality_, settings.quality) != settings.quality) {
+    rehearsal_ = std::make_unique<Rehearsal>(settings.quality);
+    rehearsed_ = 0;
+  }
+  if (!rehearsal_) return true;
   gl::Finish finish = finishOf(settings, windowSize());
   finish.motionBlur = 1;
-  graphics().pipeline.draw(&rehearsal.scene(), rehearsal.overlay(), finish);
+  const size_t count = rehearsal_->scene().items.size();
+  const size_t perDraw = how == WarmUp::AtOnce ? count : 1;
+  const Overlay nothing;
+  const auto start = Stopwatch::now();
+  do {
+    const size_t first = std::exchange(rehearsed_, std::min(rehearsed_ + perDraw, count));
+    const DrawList part = rehearsal_->slice(first, rehearsed_ - first);
+    graphics().pipeline.draw(&part, first == 0 ? rehearsal_->overlay() : nothing, finish);
+  } while (rehearsed_ < count && Stopwatch::now() - start < kWarmUpBudget);
+  if (rehearsed_ == count) rehearsal_.reset();
+  return !rehearsal_;
 }
 
 Renderer::Stats Renderer::drawPicture() {

@@ -8,6 +8,8 @@
 
 namespace cc {
 
+class Rehearsal;
+
 // Owns the window and its GL context. An engine that was given no renderer gets an offscreen one.
 class Renderer : public System {
  public:
@@ -27,8 +29,14 @@ class Renderer : public System {
   // Each picture asks the engine's systems for their overlay through System::paint.
   void draw() override;
 
-  // Draws the present state and waits until the picture is finished.
-  Stats drawNow();
+  // How a new scene's shaders are compiled and its textures uploaded before its first picture: at once, or a few
+  // each frame while the window keeps showing the picture before.
+  enum class WarmUp { AtOnce, InSlices };
+
+  // Draws the present state and waits until the picture is finished. Sliced, it draws nothing until warm.
+  Stats drawNow(WarmUp warmUp = WarmUp::AtOnce);
+  // False while a new scene's warm-up is still spread over frames.
+  bool isWarm() const;
   Bitmap capture();
   // What one camera sees, without the canvas, for pictures inside the interface. Clear where nothing was drawn
   // when the camera's background is.
@@ -44,14 +52,17 @@ class Renderer : public System {
  private:
   struct Graphics;
 
-  void sceneChanged() override { warmQuality_ = -1; }
+  void sceneChanged() override;
   Graphics& graphics();
-  void warmUp();
+  // True when warm.
+  bool warmUp(WarmUp how);
   Stats drawPicture();
 
   WindowOptions options_;
   std::unique_ptr<Graphics> graphics_;
   int warmQuality_ = -1;  // the level for which this scene's shaders are compiled
+  std::unique_ptr<Rehearsal> rehearsal_;
+  size_t rehearsed_ = 0;  // its materials drawn so far
 };
 
 }  // namespace cc

@@ -103,6 +103,24 @@ TEST_F(RendererTest, DrawsOnlyWhatIsInViewAndSaysSoWithoutDrawing) {
   EXPECT_EQ(renderer->drawNow().drawCalls, 0);
 }
 
+TEST_F(RendererTest, ASlicedWarmUpShowsNothingUntilWarmAndKeepsWhatItRehearsesAlive) {
+  show(card(kRed), {0, 0, 10});
+  for (int i = 0; i < 40; ++i) {
+    const char* const shaders[] = {"unlit", "lit", "shiny"};
+    const auto hidden = show(card(kBlue), {0, 0, -10}, Material{shaders[i % 3], Blend(i % 3)});
+    if (i % 2) destroy(hidden->object());
+  }
+  int frames = 1;
+  while (renderer->drawNow(Renderer::WarmUp::InSlices).drawCalls == 0) {
+    EXPECT_FALSE(renderer->isWarm());
+    // What the scene lets go of meanwhile must not be drawn from freed memory.
+    runFrames();
+    ASSERT_LT(++frames, 100);
+  }
+  EXPECT_TRUE(renderer->isWarm());
+  EXPECT_EQ(seenAt(), kRed);
+}
+
 TEST_F(RendererTest, ChoosesDetailByDistanceAndBlendsBackToFront) {
   const auto shape = show(card(kRed), {0, 0, 10});
   shape->farDetails = {{20, card(kBlue)}, {40, nullptr}};
