@@ -12,6 +12,13 @@ constexpr vec2 kBoxSize{128, 146};
 constexpr vec2 kListSize{852, 536};
 constexpr vec2 kTodaySize{340, 536};
 constexpr float kFoot = 22;
+constexpr float kTop = 162;  // below the title
+
+// From the foot to below the title, however tall the screen.
+Widget tall(const Widget& widget, float height) {
+  widget.get<RectTransform>()->anchorMax.y = 1;
+  return widget.size({widget.get<RectTransform>()->size.x, -height});
+}
 
 void addBox(const Widget& content, DailyReward::Box& box, int index) {
   const Widget root = content.group(fmt::format("day {}", index + 1), kBoxSize);
@@ -26,7 +33,7 @@ void addBox(const Widget& content, DailyReward::Box& box, int index) {
 }
 
 void addTodaysCard(const Widget& body, Ref<DailyReward> calendar) {
-  const Widget card = body.card(kTodaySize, kGold).at(anchor::kBottomRight, {0, kFoot});
+  const Widget card = tall(body.card(kTodaySize, kGold).at(anchor::kBottomRight, {0, kFoot}), kFoot);
   card.caption("TODAY'S REWARD", kGold).at(anchor::kTop, {0, -22});
   card.shine(280).at(0, 92);
   calendar->todaysPrizeImg = card.image(sprites::goldCoins(), 150).at(0, 96);
@@ -72,9 +79,9 @@ void addCalendar(MenuScene& scene) {
   scene.menu->setPanel(Panel::Calendar, page);
 
   // Together in the middle of a wide window.
-  const Widget both =
-      page.body.group("calendar", {kListSize.x + kTodaySize.x + 24, kListSize.y + kFoot}).at(anchor::kBottom);
-  const Widget list = both.list("days", kListSize, kColumns, 12).at(anchor::kBottomLeft, {0, kFoot});
+  const Widget both = tall(
+      page.body.group("calendar", {kListSize.x + kTodaySize.x + 24, kListSize.y + kFoot}).at(anchor::kBottom), kTop);
+  const Widget list = tall(both.list("days", kListSize, kColumns, 12).at(anchor::kBottomLeft, {0, kFoot}), kFoot);
   calendar->dailyrewardScrollRect = list;
   const Widget content = list.part("content");
   for (int index = 0; index < kCalendarBoxes; ++index) addBox(content, calendar->boxes[index], index);
