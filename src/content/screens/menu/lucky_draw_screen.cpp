@@ -17,6 +17,7 @@ constexpr float kItemRadius = 178;
 constexpr float kSector = 360.f / kWheelSectors;
 constexpr vec2 kCardSize{210, 270};
 constexpr float kWheelX = -250;
+constexpr vec2 kSideSize{420, 520};
 
 struct PrizeLook {
   Sprite picture;
@@ -121,7 +122,8 @@ Widget addWheel(const Widget& body, Ref<FortuneWheelManager> wheel) {
   return stand;
 }
 
-void addCard(const Widget& body, Ref<LuckyDraw> draw, Ref<FortuneWheelManager> wheel) {
+// The prompt beneath the heading steps aside while the card shows the prize in its place.
+void addCard(const Widget& body, Ref<LuckyDraw> draw, Ref<FortuneWheelManager> wheel, Widget prompt) {
   const Widget card = body.group("reward card", kCardSize).pivot(anchor::kCenter).hidden();
   card.shine(kCardSize.y * 1.3f);
   card.image(sprites::rounded(12), kCardSize - vec2(8)).color(kInk);
@@ -130,10 +132,13 @@ void addCard(const Widget& body, Ref<LuckyDraw> draw, Ref<FortuneWheelManager> w
   const auto looks = prizeLooks();
   const Widget picture = card.image(looks[0].picture, 110).at(0, 14);
   const Widget text = card.heading("", 30).shadow().at(0, -72).width(180);
-  card->add<EventListener>()->OnEnableListener.subscribe(card.object(), [wheel, picture, text, looks] {
+  const Ref<EventListener> shown = card->add<EventListener>();
+  shown->OnEnableListener.subscribe(card.object(), [wheel, picture, text, looks, prompt] {
     picture.get<Image>()->sprite = looks[wheel->rewardIndex].picture;
     text.get<Text>()->text = looks[wheel->rewardIndex].text;
+    prompt->setActive(false);
   });
+  shown->OnDisableListener.subscribe(card.object(), [prompt] { prompt->setActive(true); });
   wheel->collectBtn = card.mainButton("wheel.collect", "COLLECT")
                           .size({230, 76})
                           .at(anchor::kBottom, {0, -96})
@@ -142,19 +147,22 @@ void addCard(const Widget& body, Ref<LuckyDraw> draw, Ref<FortuneWheelManager> w
   draw->luckyDrawCard = card;
 }
 
-void addSpinSide(const Widget& body, Ref<LuckyDraw> draw, Ref<FortuneWheelManager> wheel) {
-  const Widget side = body.group("spin", {420, 520}).at(270, -24);
+// Returns the prompt under the heading.
+Widget addSpinSide(const Widget& body, Ref<LuckyDraw> draw, Ref<FortuneWheelManager> wheel) {
+  const Widget side = body.group("spin", kSideSize).at(270, -24);
   side.heading("LUCKY DRAW", 52).shadow().at(anchor::kTop, {0, -20});
-  side.label("Watch a video to spin the wheel. Every sector wins!", 22)
+  const Widget prompt = side.group("spin prompt", kSideSize);
+  prompt.label("Watch a video to spin the wheel. Every sector wins!", 22)
       .wrap({380, 70})
       .align(Text::Align::Center)
       .at(anchor::kTop, {0, -96});
-  const Widget spin = side.mainButton("wheel.spin", "SPIN").size({300, 96}).withIcon(icon::kVideo).at(0, -40);
+  const Widget spin = prompt.mainButton("wheel.spin", "SPIN").size({300, 96}).withIcon(icon::kVideo).at(0, -40);
   spin.onClick(draw, &LuckyDraw::GetFreeCoins);
   wheel->TurnButton = spin;
-  wheel->clickPlayAnim = side.image(sprites::hand(), 64).at(110, -112).pulsing(1.15f);
+  wheel->clickPlayAnim = prompt.image(sprites::hand(), 64).at(110, -112).pulsing(1.15f);
   draw->adNotAvailable =
-      side.label(AdsManager::kNotAvailableText, 20).color(kDanger).at(anchor::kBottom, {0, 60}).hidden();
+      prompt.label(AdsManager::kNotAvailableText, 20).color(kDanger).at(anchor::kBottom, {0, 60}).hidden();
+  return prompt;
 }
 
 }  // namespace
@@ -170,8 +178,8 @@ void addLuckyDraw(MenuScene& scene) {
 
   const Widget stand = addWheel(screen.body, wheel);
   wheel->referencePosition = stand;
-  addSpinSide(screen.body, draw, wheel);
-  addCard(screen.body, draw, wheel);
+  const Widget prompt = addSpinSide(screen.body, draw, wheel);
+  addCard(screen.body, draw, wheel, prompt);
   scene.main.luckyDraw.onClick(draw, &LuckyDraw::GoToLuckyDraw);
 }
 
