@@ -27,5 +27,6 @@ copy_font(Play-Bold.ttf label.ttf)
 copy_font(materialdesignicons-webfont.ttf icons.ttf)
 copy_font(DejaVuSans-Bold.ttf fallback.ttf)
 copy_font(DroidSansFallbackFull.ttf fallback_wide.ttf)
+copy_font(NanumGothicBold.ttf fallback_hangul.ttf)
 
 add_custom_target(assets ALL DEPENDS ${asset_files})

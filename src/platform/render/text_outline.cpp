@@ -42,8 +42,8 @@ class Faces {
 
  private:
   static constexpr size_t kFonts = 3;  // by Font; the fallbacks follow
-  static constexpr std::array kFiles{"fonts/heading.ttf", "fonts/label.ttf", "fonts/icons.ttf", "fonts/fallback.ttf",
-                                     "fonts/fallback_wide.ttf"};
+  static constexpr std::array kFiles{"fonts/heading.ttf",  "fonts/label.ttf",         "fonts/icons.ttf",
+                                     "fonts/fallback.ttf", "fonts/fallback_wide.ttf", "fonts/fallback_hangul.ttf"};
 
   FT_Face open(size_t index) {
     if (!faces_[index] && FT_New_Face(library_, assetPath(kFiles[index]).c_str(), 0, &faces_[index])) {

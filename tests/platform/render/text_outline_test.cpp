@@ -14,7 +14,7 @@ TEST(TextOutline, LettersOfEveryScriptInANameAreDrawnAsThemselves) {
   const struct {
     const char* first;
     const char* second;
-  } pairs[] = {{"A", "B"}, {"Ж", "Я"}, {"ש", "ל"}, {"ب", "ت"}, {"測", "試"}};
+  } pairs[] = {{"A", "B"}, {"Ж", "Я"}, {"ש", "ל"}, {"ب", "ت"}, {"測", "試"}, {"さ", "く"}, {"한", "글"}};
   for (const Font font : {Font::Heading, Font::Label}) {
     for (const auto& [first, second] : pairs) {
       const TextOutline one = outlineText(first, font), other = outlineText(second, font);
