@@ -73,6 +73,7 @@ void StorePanel::GoToMagicBoxPanel() {
 void StorePanel::ShowMagicBoxRewards() {
   const int shown = saved::MagicBox_Reward01.get() - MagicBoxPrize::kFirstKind;
   for (int kind = 0; kind < MagicBoxPrize::kKinds; ++kind) mb_Rewards01Cards[kind].root->setActive(kind == shown);
+  mb_RewardGoldTxt->text = fmt::format("{} GOLD", MagicBoxPrize::goldOf(saved::MagicBox_Reward02.get()));
 }
 
 // The count fills the slider over two seconds; ten or more boxes then offer the prize.

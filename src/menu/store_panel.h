@@ -30,6 +30,7 @@ class StorePanel : public MenuFeature {
   Ref<Text> noOfMBObtainedTxt;
   std::array<Card, MagicBoxPrize::kKinds> mb_Rewards01Cards;  // by prize kind, from the decal
   Card mb_RewardGoldCoin;
+  Ref<Text> mb_RewardGoldTxt;  // the pending prize's gold
   Card mb_RewardSilverCoin;
   std::array<Ref<Object>, MagicBoxPrize::kKinds> mb_RewardPanels;
   std::array<Ref<Text>, MagicBoxPrize::kKinds> mb_RewardsText;

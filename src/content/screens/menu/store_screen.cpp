@@ -72,11 +72,13 @@ void addPrize(const Widget& tab, Ref<StorePanel> store) {
     const Widget holder = coins.group("coin", {120, 130});
     const StorePanel::Card shown = addCard(holder, picture, 96);
     Widget(shown.root).at(0, 16);
-    holder.caption(std::move(text), kPale).at(anchor::kBottom, {0, 0});
-    return shown;
+    const Widget caption = holder.caption(std::move(text), kPale).at(anchor::kBottom, {0, 0});
+    return std::pair{shown, caption};
   };
-  store->mb_RewardGoldCoin = coin(sprites::goldCoins(), "GOLD");
-  store->mb_RewardSilverCoin = coin(sprites::silverCoins(), "10 SILVER");
+  const auto [gold, goldCaption] = coin(sprites::goldCoins(), "GOLD");
+  store->mb_RewardGoldCoin = gold;
+  store->mb_RewardGoldTxt = goldCaption.get<Text>();
+  store->mb_RewardSilverCoin = coin(sprites::silverCoins(), fmt::format("{} SILVER", MagicBoxPrize::kSilver)).first;
   store->mb_ClaimRewardBtn = card.mainButton("magicbox.claim", "CLAIM")
                                  .withIcon(icon::kGift)
                                  .at(anchor::kBottom, {0, 26})
