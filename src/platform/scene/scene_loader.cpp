@@ -9,6 +9,11 @@ namespace {
 
 SceneLoader& loader() { return engine().system<SceneLoader>(); }
 
+void dropUnusedContent() {
+  contentCache::dropUnused();
+  heap::trim();
+}
+
 std::unique_ptr<JobBatch> startJobs(const SceneDefinition& scene) {
   return std::make_unique<JobBatch>(scene.prepare ? scene.prepare() : LoadJobs{});
 }
@@ -25,6 +30,9 @@ const SceneDefinition& definitionOf(const Key& key, Field field) {
 std::shared_ptr<SceneLoad> SceneLoader::begin(const SceneDefinition& scene) {
   if (load_) return load_;
   contentCache::beginLoad();
+  // On the way to another scene with content, the last one's goes first, so that the two never fill memory together.
+  // A scene loaded again keeps its own.
+  if (scene.prepare && contentScene_ >= 0 && contentScene_ != scene.buildIndex) dropUnusedContent();
   jobs_ = startJobs(scene);
   target_ = scene;
   return load_ = std::make_shared<SceneLoad>();
@@ -57,9 +65,9 @@ void SceneLoader::activate() {
   }
   // A scene without content of its own, such as the loading screen, leaves the cache for the scene after it.
   if (broughtContent) {
+    contentScene_ = active.buildIndex;
     earlyJobs_.reset();
-    contentCache::dropUnused();
-    heap::trim();
+    dropUnusedContent();
   }
   scenes::sceneLoaded.raise();
 }
