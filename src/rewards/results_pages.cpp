@@ -29,15 +29,17 @@ Routine GUI_GameOver::SetPlayerLevel() {
     co_await NextFrame();
   }
   slideSound->play();
-  if (experience == kLevelExperience) {
-    levelUpSound->play();
-    screen04->setActive(true);
+  if (experience < kLevelExperience) {
+    suggestNextStep();
+    co_return;
   }
-  suggestNextStep();
+  levelUpSound->play();
+  screen04->setActive(true);
 }
 
-// The prompt and the offer share one place on the screen.
+// The prompt and the offer share one place on the screen, and wait until the level-up page has gone.
 void GUI_GameOver::suggestNextStep() {
+  if (std::exchange(nextStepSuggested, true)) return;
   const bool mayAsk = LoadingSplash::sessionCount > 1 && !saved::DontAskAgain.exists();
   mayAsk && !std::exchange(*ratingAsked, true) ? ShowRateUS() : ShowOffers();
 }
@@ -92,6 +94,7 @@ Routine GUI_GameOver::HideXPPanel() {
   co_await Seconds(kClosingSeconds);
   screen04->setActive(false);
   ShowButons();
+  suggestNextStep();
 }
 
 }  // namespace cc

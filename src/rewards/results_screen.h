@@ -110,6 +110,7 @@ class GUI_GameOver : public Component {
   bool scoreDoubled = false;
   bool coinsMultiplied = false;
   bool levelUpAnswered = false;
+  bool nextStepSuggested = false;
 };
 
 }  // namespace cc
