@@ -219,6 +219,19 @@ TEST_F(GoalDays, NineDaysOfCalendarGoalsAndBoxesPayEachOnce) {
   EXPECT_EQ(saved::DailyGoalContinuity.get(), 2);
 }
 
+TEST_F(GoalDays, AVideoDoublesTheFirstBoxAndSaysWhatItPaid) {
+  saved::DailyGoal.set("2222");
+  const int gold = saved::Currency.get();
+  run("tap main.awards; until visible box.claim 5; tap box.claim; until visible box.double 5; tap box.double");
+  run("until visible ad.close 5; wait 6; until visible box.collect 5; wait 1.5");
+  EXPECT_EQ(saved::Currency.get(), gold + 2 * 1500);
+  EXPECT_TRUE(shows("You Got 3000 Gold Coins"));
+  EXPECT_FALSE(canTap("box.double")) << "one doubling";
+  run("tap box.collect; wait 0.5");
+  EXPECT_FALSE(canTap("box.claim")) << "one box a day";
+  EXPECT_EQ(saved::BoosterBoxClaimed.get(), 1);
+}
+
 TEST_F(GoalDays, AVideoSkipsAGoalToItsClaim) {
   saved::currentdate.set(2);
   run("tap main.awards; until visible goal.skip.3 5; tap goal.skip.3; until visible ad.close 5; wait 6");
