@@ -44,7 +44,9 @@ TEST_F(ResultsPages, ClaimingALevelSpendsTwoThousandAndTheRatingComesOnceALaunch
   relaunch();
   saved::XP.set(2100);
   playFromTheMenu();
-  run("until visible levelup.claim 30; tap levelup.claim; wait 3");
+  run("until visible levelup.claim 30; wait 1");
+  EXPECT_FALSE(shows("ENJOYING THE RIDE?")) << "the prompt waits until the level-up page has gone";
+  run("tap levelup.claim; wait 3");
   EXPECT_EQ(saved::XP.get(), 100);
   run("until visible rate.later 10");
   EXPECT_FALSE(canTap("offer.upgrade")) << "the prompt takes the offer's place";
