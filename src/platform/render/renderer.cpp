@@ -97,18 +97,21 @@ bool Renderer::warmUp(WarmUp how) {
   if (std::exchange(warmQuality_, settings.quality) != settings.quality) {
     rehearsal_ = std::make_unique<Rehearsal>(settings.quality);
     rehearsed_ = 0;
+    overlayRehearsed_ = false;
   }
   if (!rehearsal_) return true;
-  gl::Finish finish = finishOf(settings, windowSize());
-  finish.motionBlur = 1;
   const size_t count = rehearsal_->scene().items.size();
-  const size_t perDraw = how == WarmUp::AtOnce ? count : 1;
   const Overlay nothing;
   const auto start = Stopwatch::now();
   do {
-    const size_t first = std::exchange(rehearsed_, std::min(rehearsed_ + perDraw, count));
+    // In slices, the overlay and the passes over the whole screen go first on their own, then each material.
+    const bool opening = !std::exchange(overlayRehearsed_, true);
+    const size_t first = rehearsed_;
+    if (how == WarmUp::AtOnce || !opening) rehearsed_ = how == WarmUp::AtOnce ? count : std::min(first + 1, count);
+    gl::Finish finish = finishOf(settings, windowSize());
+    finish.motionBlur = opening ? 1 : 0;
     const DrawList part = rehearsal_->slice(first, rehearsed_ - first);
-    graphics().pipeline.draw(&part, first == 0 ? rehearsal_->overlay() : nothing, finish);
+    graphics().pipeline.draw(&part, opening ? rehearsal_->overlay() : nothing, finish);
   } while (rehearsed_ < count && Stopwatch::now() - start < kWarmUpBudget);
   if (rehearsed_ == count) rehearsal_.reset();
   return !rehearsal_;

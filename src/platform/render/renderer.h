@@ -63,6 +63,7 @@ class Renderer : public System {
   int warmQuality_ = -1;  // the level for which this scene's shaders are compiled
   std::unique_ptr<Rehearsal> rehearsal_;
   size_t rehearsed_ = 0;  // its materials drawn so far
+  bool overlayRehearsed_ = false;
 };
 
 }  // namespace cc
