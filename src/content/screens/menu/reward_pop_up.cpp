@@ -23,8 +23,8 @@ Widget addForm(const Widget& card, Ref<RewardPopUp> popUp, int form) {
 void addGenericForm(const Widget& card, Ref<RewardPopUp> popUp) {
   const Widget form = addForm(card, popUp, RewardPopUp::kGenericForm);
   form.shine(300).at(0, 30);
-  popUp->genericRewardImg = form.image(sprites::goldCoins(), 150).at(0, 34);
-  popUp->genericRewardTxt = form.number("", 54).named("popup.amount").shadow().at(0, -66);
+  popUp->genericRewardImg = form.image(sprites::goldCoins(), 130).at(0, 20);
+  popUp->genericRewardTxt = form.number("", 54).named("popup.amount").shadow().at(0, -74);
 }
 
 void addGoldAndSilverForm(const Widget& card, Ref<RewardPopUp> popUp) {
