@@ -1,6 +1,7 @@
 #include "core/dashboard_inputs.h"
 
 #include "core/car/car_controller.h"
+#include "core/car/car_settings.h"
 #include "core/tags.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -21,6 +22,10 @@ void WVB_DashboardInputs1::bind(Ref<WVB_CarControllerV3> car) {
 }
 
 void WVB_DashboardInputs1::LateUpdate() {
+  if (WVB_Settings::Instance().uiType == WVB_Settings::UIType::None) {
+    object()->setActive(false);
+    return setEnabled(false);
+  }
   if (!carController || !carController->canControl) return;
 
   const WVB_CarControllerV3& car = *carController;

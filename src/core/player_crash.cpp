@@ -11,6 +11,7 @@
 #include "platform/analytics/analytics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "world/car_modifier.h"
 
 namespace cc {
 namespace {
@@ -41,8 +42,20 @@ void QJ_PlayerHandler::OnCrashed() {
   QJ_OptionsHandler::instance->leaveHoodView();
   Camera::main()->farClipPlane = kBlindFarClip;
   ChildCar = instantiate(CutSceneCar, object()->position());
+  setTryCarHeight();
   CheckPoliceChild();
   carController->highBeamHeadLightsOn = false;
+}
+
+// A car borrowed in the pit lane stands its cut scene at that car's own height.
+void QJ_PlayerHandler::setTryCarHeight() {
+  const bool tryCar = CheckPoint::tryCurrentCar != selectedCarIndex();
+  if (!tryCar || isGameMode(GameMode::TrafficRace) || isGameMode(GameMode::Challenge)) return;
+  const Ref<CarModifier> looks = get<CarModifier>();
+  if (!looks || looks->playerCarsTemp.empty()) return;
+  vec3 position = ChildCar->position();
+  position.y = at(looks->playerCarsTemp, CheckPoint::tryCurrentCar)->cutSceneCarY;
+  ChildCar->setPosition(position);
 }
 
 void QJ_PlayerHandler::CheckPoliceChild() { ChildCar->child(0)->setActive(HeliJammerCrash); }

@@ -144,6 +144,7 @@ class QJ_PlayerHandler : public Component {
   void crash();
   void freezeCrashed();
   void OnCrashed();
+  void setTryCarHeight();
   void endCutScene();
   void OnRevive();
   void OnCancelRevive();

@@ -29,6 +29,7 @@ WVB_Settings readSettings(const Table& table) {
   WVB_Settings settings{
       .controllerType = WVB_Settings::ControllerType(table.choice("controller", {"Keyboard", "Mobile", "Custom"})),
       .behaviorType = WVB_Settings::BehaviorType(table.choice("behaviour", {"Vantor", "Custom"})),
+      .uiType = WVB_Settings::UIType(table.choice("ui", {"UI", "None"})),
       .UIButtonSensitivity = table.number("button_sensitivity"),
       .UIButtonGravity = table.number("button_gravity"),
       .gyroSensitivity = table.number("tilt_sensitivity"),

@@ -11,12 +11,14 @@ namespace cc {
 struct WVB_Settings {
   enum class ControllerType { Keyboard, Mobile, Custom };
   enum class BehaviorType { Vantor, Custom };  // Vantor: arcade handling, whatever the car asks for
+  enum class UIType { UI, None };              // None: no tachometer on the screen
 
   // Read at the first call; changes last until the game closes.
   static WVB_Settings& Instance();
 
   ControllerType controllerType = ControllerType::Mobile;
   BehaviorType behaviorType = BehaviorType::Vantor;
+  UIType uiType = UIType::UI;
   bool useAccelerometerForSteering = false;
   bool useSteeringWheelForSteering = false;
   float UIButtonSensitivity = 0;  // per second
