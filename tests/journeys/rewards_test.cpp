@@ -1,5 +1,6 @@
 #include "core/saved_keys.h"
 #include "garage/car_save_keys.h"
+#include "menu/animation/simple_motions.h"
 #include "rewards/daily_goals.h"
 #include "rewards/daily_reward.h"
 #include "rewards/fortune_wheel.h"
@@ -138,6 +139,8 @@ TEST_F(Rewards, EachSectorOfTheWheelPaysItsPrize) {
 }
 
 TEST_F(Rewards, TheAdSpinsTheWheelFiveTurnsAndTheCardPaysOnCollect) {
+  const Ref<BoosterBoxAnimator> gift = findObject("main.luckydraw")->getInChildren<BoosterBoxAnimator>();
+  EXPECT_TRUE(gift->enabled()) << "the gift rattles while the free spin waits";
   run("tap main.luckydraw; until visible wheel.spin 5; tap wheel.spin; until visible ad.close 10; wait 6");
   const Ref<FortuneWheelManager> wheel = findComponent<FortuneWheelManager>();
   run("wait 2");
@@ -161,6 +164,8 @@ TEST_F(Rewards, TheAdSpinsTheWheelFiveTurnsAndTheCardPaysOnCollect) {
   run("tap wheel.spin; wait 1");
   EXPECT_TRUE(shows("SORRY! AD not available")) << "one ad a launch";
   EXPECT_EQ(wheel->restingAngle(), rest);
+  run("key back; until visible main.play 5");
+  EXPECT_FALSE(gift->enabled()) << "no free spin is left to rattle for";
 }
 
 }  // namespace

@@ -103,7 +103,6 @@ void addTiles(MenuScene& scene, const Widget& body, Ref<MainPanel> main) {
   scene.main.luckyDraw = tile("main.luckydraw", icon::kGift, "LUCKY DRAW");
   scene.main.map = tile("main.map", icon::kMap, "MAP");
 
-  scene.main.luckyDraw.part("icon").pivot(anchor::kCenter)->add<BoosterBoxAnimator>();
   garage.onClick(scene.menu, &MainMenuScript::GoToGaragePanel);
   store.onClick(scene.menu, &MainMenuScript::GoToStore, true);
   scene.main.garageBadge = garage.badge().hidden();
@@ -111,6 +110,12 @@ void addTiles(MenuScene& scene, const Widget& body, Ref<MainPanel> main) {
   scene.main.storeBadge = store.badge().hidden();
   main->videoAdAvailabilityImg =
       scene.main.luckyDraw.tag("FREE", Style::Green, {64, 26}).at(anchor::kTopRight, {-4, 12});
+  // The gift rattles while the badge says that a free spin waits.
+  const Ref<BoosterBoxAnimator> rattle =
+      scene.main.luckyDraw.part("icon").pivot(anchor::kCenter)->add<BoosterBoxAnimator>();
+  const Ref<AdsListener> offer = main->videoAdAvailabilityImg->add<AdsListener>();
+  offer->OnEnableListener.subscribe(rattle, [rattle] { rattle->setEnabled(true); });
+  offer->OnDisableListener.subscribe(rattle, [rattle] { rattle->setEnabled(false); });
 }
 
 void addMoreDropDown(const MenuScene& scene, const Widget& toggle, Ref<MainPanel> main) {
