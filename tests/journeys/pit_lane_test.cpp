@@ -149,6 +149,9 @@ TEST_F(PitLane, EachWorldStopsTheStarterCarAfterAboutAMinute) {
     pullIn();
     EXPECT_GT(Time::timeSinceSceneLoad(), 50);
     EXPECT_LT(Time::timeSinceSceneLoad(), 80);
+    const Ref<Object> camera = findObject("Camera head");
+    const vec3 toCar = glm::normalize(findWithTag(tags::kPlayer)->position() - camera->position());
+    EXPECT_GT(glm::dot(camera->forward(), toCar), 0.999f) << "the television camera films the car";
     leave();
   }
 }

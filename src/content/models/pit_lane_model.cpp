@@ -102,6 +102,28 @@ void boom(Site& site) {
     site.matt(i % 2 ? 0xFFFFFF : 0xE02828).box({kStripe * (float(i) + 0.3f), 0, 0}, {kStripe, 0.2f, 0.1f});
 }
 
+// A television crew's camera by the drive-in, on a tripod: its head is a piece of its own, so that it can turn.
+constexpr vec3 kTripodFoot{-1.5f, 0, kBoxZ - 5};
+constexpr float kHeadHeight = 1.55f;
+
+void tripod(Site& site) {
+  constexpr float kSpread = 0.45f;
+  for (int leg = 0; leg < 3; ++leg) {
+    const float bearing = glm::radians(120.f * float(leg) + 30);
+    strut(site.matt(0x30343C), {kSpread * std::sin(bearing), 0, kSpread * std::cos(bearing)},
+          kUp * (kHeadHeight - 0.12f), 0.035f);
+  }
+  site.matt(0x1C2028).box(kUp * (kHeadHeight - 0.08f), {0.14f, 0.12f, 0.14f});
+}
+
+void cameraHead(Site& site) {
+  site.matt(0x2A2E38).box({0, 0.06f, -0.05f}, {0.26f, 0.3f, 0.56f});
+  site.matt(0x14161C).box({0, 0.08f, 0.3f}, {0.2f, 0.2f, 0.22f});
+  site.matt(0x05060A).box({0, 0.08f, 0.415f}, {0.16f, 0.16f, 0.01f});
+  site.matt(0xE8ECF0).box({0.17f, 0.14f, -0.12f}, {0.08f, 0.12f, 0.22f});
+  site.shining(rgb(0xFF2030)).box({0, 0.235f, 0.12f}, {0.05f, 0.03f, 0.05f});
+}
+
 void redHalo(Site& site) { site.glow(vec3(0), vec2(1.3f), rgb(0xFF3020)); }
 void blueHalo(Site& site) { site.glow(vec3(0), vec2(1.3f), rgb(0x3070FF)); }
 
@@ -124,6 +146,8 @@ PitLaneModel buildPitLaneModel(Ref<Object> parent) {
     const Ref<Object> spot = pit.confettiSpots.emplace_back(pit.root->addChild("Confetti spot", {side * 7, 1.4f, 0}));
     spot->setLocalRotation(lookRotation({-side * 0.7f, 1, 0.9f}));
   }
+  addSetPiece(pit.root, "Tripod", tripod, kTripodFoot);
+  pit.cameraHead = addSetPiece(pit.root, "Camera head", cameraHead, kTripodFoot + kUp * kHeadHeight);
   const Ref<Light> worklight =
       pit.root->addChild("Worklight", {kBayX + 1, kRoofHeight - 0.3f, kBoxZ - 2})->add<Light>();
   worklight->intensity = 0.7f;

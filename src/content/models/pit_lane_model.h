@@ -21,6 +21,7 @@ struct PitLaneModel {
   // The flashing lamps of the arrow boards.
   std::array<Ref<Object>, 2> redHalos;
   std::array<Ref<Object>, 2> blueHalos;
+  Ref<Object> cameraHead;  // a television camera's, on a tripod by the drive-in; its lens looks along its z
 };
 
 LoadJobs pitLaneJobs();

@@ -10,6 +10,7 @@
 #include "garage/check_point.h"
 #include "garage/pit_lane_table.h"
 #include "garage/pit_marshal.h"
+#include "menu/animation/simple_motions.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/tween/tween_animation.h"
@@ -102,6 +103,7 @@ void addPitLane(RunScene& scene) {
   for (const Ref<Object>& spot : model.confettiSpots) pit->confettis.push_back(effects::confettiCannon(spot));
   addClosure(model);
   addGates(model, *pit);
+  model.cameraHead->add<LookAtPlayerGarage>();  // films the car on its way in and out
   pit->ScreenFader = addFader(scene);
   addPitDistanceDisplay(scene, *pit);
   addPitGarage(scene, pit);
