@@ -87,9 +87,10 @@ class CheckPoint : public Component {
   Ref<WVB_CarControllerV3> wvb;
   Ref<CarModifier> carmodifier;
   Ref<Object> cameraPoint;
-  vec3 mountHome{0};   // of the camera point's parent
-  int currentCar = 0;  // the selected one
-  bool stop = false;   // time is easing to a halt
+  vec3 mountHome{0};      // of the camera point's parent
+  int currentCar = 0;     // the selected one
+  float ownTopSpeed = 0;  // of the selected car in its own body, with its upgrades
+  bool stop = false;      // time is easing to a halt
   int checkPointNumber = 0;
   int sliderNumber = 0;
   int deaths = 0;  // these two since the last stop

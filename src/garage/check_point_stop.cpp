@@ -1,5 +1,6 @@
 // A pit stop from the arch to the road again.
 
+#include "core/car/car_controller.h"
 #include "core/game_play_handler.h"
 #include "core/options_handler.h"
 #include "core/player_handler.h"
@@ -75,6 +76,7 @@ void CheckPoint::driveIn() {
 }
 
 void CheckPoint::openGarage() {
+  if (tryCurrentCar == currentCar) ownTopSpeed = wvb->maxspeed;
   titleTxt->text = fmt::format("PIT STOP {}", checkPointNumber);
   GaragePanel->setActive(true);
   topBar->setActive(true);

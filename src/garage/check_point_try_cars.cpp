@@ -14,7 +14,8 @@ void CheckPoint::showCar(int garageIndex) {
   at(carmodifier->playerCarsTemp, tryCurrentCar)->object()->setActive(false);
   tryCurrentCar = garageIndex;
   at(carmodifier->playerCarsTemp, garageIndex)->object()->setActive(true);
-  wvb->maxspeed = at(carTable().cars, garageIndex).topSpeed.front();
+  // A car on trial runs at its first level; the selected one keeps what was bought for it.
+  wvb->maxspeed = garageIndex == currentCar ? ownTopSpeed : at(carTable().cars, garageIndex).topSpeed.front();
   GarageExtBtnsStatus();
 }
 

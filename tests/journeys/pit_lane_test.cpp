@@ -3,7 +3,9 @@
 #include "core/player_handler.h"
 #include "core/saved_keys.h"
 #include "core/tags.h"
+#include "garage/car_choices.h"
 #include "garage/car_save_keys.h"
+#include "garage/car_table.h"
 #include "garage/pit_lane_table.h"
 #include "garage/price_table.h"
 #include "playtest/road.h"
@@ -61,6 +63,8 @@ class PitLane : public Journey {
 };
 
 TEST_F(PitLane, FiveStopsBringEachSpecialInTurnBuyFromEveryWindowAndLendATryCar) {
+  CarSaveKeys(0).level(track::kGear).set(2);
+  const float ownTopSpeed = carTable().cars[0].topSpeed[1];
   startRun();
   meet(pickUp::kFireBoost);
   const int wallet = saved::Currency.get() + 20000;
@@ -78,6 +82,7 @@ TEST_F(PitLane, FiveStopsBringEachSpecialInTurnBuyFromEveryWindowAndLendATryCar)
   const int tries = CarSaveKeys(1).tries().get();
   run("tap pit.next");
   EXPECT_FALSE(canTap("garage.paint")) << "a try car is not restyled";
+  EXPECT_EQ(state()["player"]["maxSpeed"], carTable().cars[1].topSpeed[0]) << "a try car runs at its first level";
   leave();
   EXPECT_EQ(raceCar().carName, raceCar().playerCarsTemp[1]->carName);
   EXPECT_EQ(CarSaveKeys(1).tries().get(), tries - 1);
@@ -89,6 +94,7 @@ TEST_F(PitLane, FiveStopsBringEachSpecialInTurnBuyFromEveryWindowAndLendATryCar)
   const int tryPaint = CarSaveKeys(1).paint().get();
   EXPECT_TRUE(shows("TEST DRIVE"));
   run("tap pit.previous; tap garage.paint; tap paint.7; tap pit.apply");
+  EXPECT_EQ(state()["player"]["maxSpeed"], ownTopSpeed) << "the selected car keeps its upgrades";
   EXPECT_EQ(CarSaveKeys(0).paint().get(), 7);
   EXPECT_EQ(CarSaveKeys(1).paint().get(), tryPaint);
   leave();
