@@ -2,10 +2,13 @@
 #include "core/saved_keys.h"
 #include "garage/car_save_keys.h"
 #include "garage/car_table.h"
+#include "menu/animation/simple_motions.h"
 #include "menu/leaderboard_panel.h"
 #include "menu/level_lists.h"
 #include "menu/menu_table.h"
 #include "platform/audio/audio_listener.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/inspection.h"
@@ -213,6 +216,25 @@ TEST_F(Menu, TheBoardShowsThePostedScoreOnTheFirstLaunch) {
   tap({"leaderboard.score"});
   run("until visible board.close");
   EXPECT_EQ(board->playerRow.score->text, "4321");
+}
+
+TEST_F(Menu, TheTurntablesGlintsFaceEachCameraAndTwinkleTogether) {
+  welcome();
+  const std::vector<Ref<BillBoard>> glints = findComponents<BillBoard>();
+  ASSERT_GE(glints.size(), 2u);
+  const MaterialPtr shared = glints[0]->get<MeshRenderer>()->material;
+  std::set<float> brightness;
+  for (int frame = 0; frame < 200; ++frame) {
+    run("wait 0.05");
+    for (const Ref<BillBoard>& glint : glints) {
+      EXPECT_EQ(glint->get<MeshRenderer>()->material, shared);
+      EXPECT_LT(glm::angle(glint->object()->rotation() * glm::inverse(Camera::main()->object()->rotation())), 1e-3f);
+    }
+    brightness.insert(shared->number("_Alpha"));
+  }
+  EXPECT_GT(brightness.size(), 50u);
+  EXPECT_GT(*brightness.begin(), -0.011f) << "a last step past full, as the fall begins";
+  EXPECT_LT(*brightness.rbegin(), 0.36f);
 }
 
 TEST_F(Menu, LinksNeedANetworkAndQuittingNeedsAYes) {

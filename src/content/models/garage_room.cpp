@@ -3,6 +3,8 @@
 #include "content/models/mesh_builder.h"
 #include "content/models/scenery/noise.h"
 #include "content/models/scenery/pixels.h"
+#include "menu/animation/new_jelly.h"
+#include "menu/animation/simple_motions.h"
 #include "platform/base/content_cache.h"
 #include "platform/render/lighting.h"
 #include "platform/render/mesh_renderer.h"
@@ -138,6 +140,23 @@ MeshPtr ceilingMesh() {
   return builder.build();
 }
 
+// A four-pointed glint with a soft glow round it.
+Texture paintSparkle() {
+  constexpr float kPixels = 128, kMiddle = kPixels / 2, kWaist = 5;
+  Painter pen{ivec2(kPixels)};
+  pen.circle(vec2(kMiddle), kMiddle * 0.5f)
+      .radialGradient(vec2(kMiddle), kMiddle * 0.5f, {{0, rgb(0xFFFFFF, 0.7f)}, {1, rgb(0xFFFFFF, 0)}})
+      .fill();
+  for (const vec2 along : {vec2(1, 0), vec2(0, 1)}) {
+    const vec2 across(along.y, along.x);
+    pen.polygon({vec2(kMiddle) - along * kMiddle, vec2(kMiddle) + across * kWaist, vec2(kMiddle) + along * kMiddle,
+                 vec2(kMiddle) - across * kWaist})
+        .radialGradient(vec2(kMiddle), kMiddle, {{0, rgb(0xFFFFFF)}, {1, rgb(0xFFFFFF, 0)}})
+        .fill();
+  }
+  return {.bitmap = pen.bitmap(), .mipmaps = true};
+}
+
 TexturePtr floorPicture() {
   return cached("garage/floor", [] { return repaintable(paintFloor); });
 }
@@ -148,15 +167,40 @@ CubeMapPtr reflections() {
   return cached("garage/reflections", [] { return shadeReflections(256, studioLight); });
 }
 
+TexturePtr sparklePicture() { return cached("garage/sparkle", paintSparkle); }
+
 MaterialPtr pictured(TexturePtr picture, Blend blend, int queue) {
   const auto material = std::make_shared<Material>(Material{.shader = "unlit", .blend = blend, .queue = queue});
   material->set("_MainTex", picture);
   return material;
 }
 
+// Glints that twinkle round the rim of the turntable. They share one material, which the first of them shimmers, and
+// each turns to face the camera.
+void addSparkles(Ref<Object> room) {
+  struct Glint {
+    float degrees, height, size;
+  };
+  constexpr Glint kGlints[] = {{18, 0.06f, 0.5f},   {62, 0.1f, 0.36f},   {131, 0.04f, 0.46f}, {176, 0.08f, 0.34f},
+                               {224, 0.05f, 0.52f}, {268, 0.12f, 0.38f}, {309, 0.04f, 0.44f}, {343, 0.09f, 0.34f}};
+  const auto material = std::make_shared<Material>(
+      Material{.shader = "shimmer", .blend = Blend::Additive, .cull = Cull::None, .queue = renderQueue::kTransparent});
+  material->set("_MainTex", sparklePicture()).set("_Color", vec4(rgb(0xB8F4FF)));
+  for (int index = 0; const Glint& glint : kGlints) {
+    const float r = glint.size / 2;
+    MeshBuilder builder;
+    builder.paint(Color(1), {0, 0, float(index++) / std::size(kGlints), 0});
+    builder.texturedQuad({-r, r, 0}, {r, r, 0}, {r, -r, 0}, {-r, -r, 0}, -kForward);
+    const Ref<MeshRenderer> sparkle = addMesh(room, "Sparkle", builder.build(), material);
+    sparkle->object()->setPosition(angleAxis(glint.degrees, kUp) * kForward * (kTurntable + 0.1f) + kUp * glint.height);
+    sparkle->object()->add<BillBoard>();
+    if (index == 1) sparkle->object()->add<NewJelly>();
+  }
+}
+
 }  // namespace
 
-LoadJobs garageRoomJobs() { return {floorPicture, wallPicture, reflections}; }
+LoadJobs garageRoomJobs() { return {floorPicture, wallPicture, reflections, sparklePicture}; }
 
 Ref<Object> buildGarageRoom() {
   const Ref<Object> room = newObject("Garage room");
@@ -167,6 +211,7 @@ Ref<Object> buildGarageRoom() {
           pictured(wallPicture(), Blend::Additive, renderQueue::kGround - 1));
   addMesh(room, "Ceiling", ceilingMesh(), std::make_shared<Material>(Material{"unlit"}));
   addStudioLight(room);
+  addSparkles(room);
   return room;
 }
 
