@@ -67,10 +67,10 @@ TEST_F(PitLane, FiveStopsBringEachSpecialInTurnBuyFromEveryWindowAndLendATryCar)
   const float ownTopSpeed = carTable().cars[0].topSpeed[1];
   startRun();
   meet(pickUp::kFireBoost);
+
+  pullIn();  // the wallet is topped up where no coin can be picked up
   const int wallet = saved::Currency.get() + 20000;
   saved::Currency.set(wallet);
-
-  pullIn();
   run("tap garage.paint; tap paint.5; tap pit.apply");
   EXPECT_EQ(CarSaveKeys(0).paint().get(), 5);
   EXPECT_EQ(saved::Currency.get(), wallet - priceTable().carPaintPrice);
