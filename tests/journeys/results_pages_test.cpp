@@ -1,4 +1,8 @@
+#include <cmath>
+
+#include "core/player_handler.h"
 #include "core/saved_keys.h"
+#include "platform/ui/inspection.h"
 #include "support/journey.h"
 
 namespace cc {
@@ -17,7 +21,32 @@ class ResultsPages : public Journey {
     run("until visible main.play 30; tap main.play");
     crashOut();
   }
+
+  static std::string shownText(std::string_view name) {
+    for (const auto& text : inspection::texts()) {
+      if (text.name == name) return text.text;
+    }
+    return {};
+  }
 };
+
+// Half the score, with halves to the even neighbour, doubled once by a share and once by a coin video of an earlier
+// results screen; each doubling is used up.
+TEST_F(ResultsPages, TheExperienceShownIsHalfTheScoreDoubledByEachFlagOnce) {
+  run("until visible welcome.save 20; tap welcome.save");
+  saved::DoubleCheck.set(1);
+  saved::DoubleCoin.set(1);
+  playFromTheMenu();
+  const float score = QJ_PlayerHandler::instance->score;
+  ASSERT_GT(score, 0);
+  EXPECT_EQ(saved::TEMPSCORE.get(), int(std::nearbyint(score / 2)));
+  EXPECT_EQ(shownText("results.xp"), std::to_string(4 * saved::TEMPSCORE.get()));
+  EXPECT_EQ(saved::DoubleCheck.get(), 0);
+  EXPECT_EQ(saved::DoubleCoin.get(), 0);
+
+  run("tap results.again; until visible run.left 60; autopilot crash; until visible results.menu 300");
+  EXPECT_EQ(shownText("results.xp"), std::to_string(saved::TEMPSCORE.get()));
+}
 
 TEST_F(ResultsPages, TwoThousandPointsOpenTheLevelUpPageAndNoAdTakesNone) {
   options.launch.adsInStock = false;
