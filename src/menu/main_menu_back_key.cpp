@@ -61,6 +61,8 @@ void MainMenuScript::closeTopPanel() {
     GoToMainMenu(Panel::Calendar);
   } else if (isOn(Panel::Map)) {
     GoToMainMenu(Panel::Map);
+  } else if (isOn(Panel::Guide)) {
+    GoToMainMenu(Panel::Guide);
   } else if (isOn(Panel::Settings)) {
     ClosePanel(Panel::Settings);
   } else if (isOn(Panel::LeaderboardDetail)) {

@@ -34,6 +34,13 @@ void MainPanel::TurnDualPanelsOff() {
   for (const DropDown& dropDown : mainMenuDualBtnsPanel) show(dropDown, false);
 }
 
+void MainPanel::GoToGuide() {
+  menu->CloseGarage();
+  menu->TurnOnBackBtn();
+  menu->slideOut(Panel::Main, MainMenuScript::screenPanelLeftAxis);
+  menu->slideIn(Panel::Guide, MainMenuScript::screenPanelRightAxis);
+}
+
 void MainPanel::ShareGameButton() { shareScript->shareText(); }
 void MainPanel::PrivacyPolicyLink() { openWhenOnline(serviceTable().privacyLink); }
 void MainPanel::CloseRateUSPanel() { menu->slideOut(Panel::RateUs, MainMenuScript::panelLeftAxis); }

@@ -6,7 +6,7 @@ namespace cc {
 
 class ShareNetwork;
 
-// What the main panel does by itself: its drop-downs, the video badge, the links and quitting.
+// What the main panel does by itself: its drop-downs, the video badge, the guide, the links and quitting.
 class MainPanel : public MenuFeature {
  public:
   struct DropDown {
@@ -21,6 +21,7 @@ class MainPanel : public MenuFeature {
   void SelectDualBtnsPanels(int panelNo);
   void TurnDualPanelsOff();
 
+  void GoToGuide();
   void ShareGameButton();
   void PrivacyPolicyLink();
   void CloseRateUSPanel();

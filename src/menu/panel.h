@@ -26,6 +26,7 @@ enum class Panel {
   NotEnoughCoins = 21,
   EnvironmentPurchase = 22,
   Map = 23,
+  Guide = 24,  // how to play
   LuckyDraw = 26,
   DailyRewardVideo = 33,
   NoInternet = 34,

@@ -2,6 +2,7 @@
 #include "core/saved_keys.h"
 #include "garage/car_save_keys.h"
 #include "garage/car_table.h"
+#include "menu/animation/scroll_view.h"
 #include "menu/animation/simple_motions.h"
 #include "menu/leaderboard_panel.h"
 #include "menu/level_lists.h"
@@ -235,6 +236,20 @@ TEST_F(Menu, TheTurntablesGlintsFaceEachCameraAndTwinkleTogether) {
   EXPECT_GT(brightness.size(), 50u);
   EXPECT_GT(*brightness.begin(), -0.011f) << "a last step past full, as the fall begins";
   EXPECT_LT(*brightness.rbegin(), 0.36f);
+}
+
+TEST_F(Menu, TheGuideTurnsItsPagesBySwipeOrNumberAndTheBackKeyLeavesIt) {
+  welcome();
+  tap({"main.more", "main.guide"});
+  run("wait 0.5");
+  const Ref<ScrollView> pages = findComponent<ScrollView>();
+  run("drag 900 360 500 360; wait 0.5");
+  EXPECT_EQ(pages->counter, 1);
+  tap({"guide.page.5"});
+  run("wait 0.5");
+  EXPECT_EQ(pages->counter, 4);
+  EXPECT_TRUE(shows("EVERY DAY"));
+  run("key back; until visible main.play 5");
 }
 
 TEST_F(Menu, LinksNeedANetworkAndQuittingNeedsAYes) {

@@ -109,6 +109,7 @@ void build() {
   addLuckyDraw(scene);
   addAwards(scene);
   addMap(scene);
+  addGuide(scene);
   addDailyGoals(scene, scene.awardsGoals);
 }
 

@@ -130,6 +130,7 @@ void addMoreDropDown(const MenuScene& scene, const Widget& toggle, Ref<MainPanel
   };
   entry("main.rate", "RATE US", icon::kStar)
       .onClick(scene.menu, &MainMenuScript::slideIn, Panel::RateUs, MainMenuScript::panelLeftAxis);
+  entry("main.guide", "HOW TO PLAY", icon::kHelp).onClick(main, &MainPanel::GoToGuide);
   entry("main.privacy", "PRIVACY", icon::kShield).onClick(main, &MainPanel::PrivacyPolicyLink);
   entry("main.quit", "QUIT", icon::kExit).onClick(scene.menu, &MainMenuScript::QuitGame);
 

@@ -19,6 +19,7 @@ void addStore(MenuScene& scene);
 void addLuckyDraw(MenuScene& scene);
 void addAwards(MenuScene& scene);  // after the pop-up
 void addMap(MenuScene& scene);
+void addGuide(MenuScene& scene);
 LoadJobs mapJobs();
 // Into the place that the awards screen keeps for them.
 void addDailyGoals(MenuScene& scene, const Widget& place);
