@@ -14,6 +14,7 @@ class Text;
 class QJ_OptionsHandler : public Component {
  public:
   static constexpr float kToastRestX = 233.25f;
+  static constexpr int kOutrunCoins = 100;  // the gold of an outrun win
 
   static inline Ref<QJ_OptionsHandler> instance;
 

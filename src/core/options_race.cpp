@@ -23,8 +23,7 @@ namespace {
 constexpr float kInvitationTimeScale = 0.2f;
 constexpr float kDecidingLead = 100;  // units along the road
 constexpr float kPendingReach = 30;   // an invitation lapses beyond this, or once the racer is behind
-constexpr int kWinCoins = 100;
-constexpr float kWinPanelDelay = 2;  // scaled seconds
+constexpr float kWinPanelDelay = 2;   // scaled seconds
 const Color kTrailing{1, 0, 0, 1};
 const Color kLeading{0, 1, 0, 1};
 
@@ -167,8 +166,8 @@ bool QJ_OptionsHandler::decideRace(float ahead) {
     beaten = ai;
     raceEndReward->setActive(true);  // before the panel shows, so that its sound plays with it
     clearRace();
-    raceEndText->text = fmt::format("You Won the Outrun\n{}\nCoins Reward: {}", time, kWinCoins);
-    for (int coin = 0; coin < kWinCoins; ++coin) OnGetGoldCoin.raise();
+    raceEndText->text = fmt::format("You Won the Outrun\n{}\nCoins Reward: {}", time, kOutrunCoins);
+    for (int coin = 0; coin < kOutrunCoins; ++coin) OnGetGoldCoin.raise();
     SmoothFollow::gameOver = true;
     QJ_PlayerHandler::instance->hoodCamera->setActive(false);
     QJcamera->setEnabled(true);

@@ -22,10 +22,16 @@ void beginCount(int coins, Text& label, TweenAnimation& animation, const char* m
 }  // namespace
 
 void EndlessRaceWonReward::OnEnable() {
-  totalGoldCoins = Random::range(50, 100);
+  totalGoldCoins = paidGold > 0 ? paidGold : Random::range(50, 100);
   totalsilverCoins = Random::range(5, 21);
   beginCount(totalGoldCoins, *goldCoins, *goldAnimation, "Gold");
   beginCount(totalsilverCoins, *SilverCoins, *silverAnimation, "Silver");
+}
+
+// A panel closed before its count is out still pays the rest.
+void EndlessRaceWonReward::OnDisable() {
+  for (; totalGoldCoins > 0; --totalGoldCoins) OnGetGoldCoin.raise();
+  for (; totalsilverCoins > 0; --totalsilverCoins) OnGetSilverCoin.raise();
 }
 
 bool EndlessRaceWonReward::payOne(int& coinsLeft, Text& label, TweenAnimation& animation) {

@@ -19,6 +19,8 @@ class EndlessRaceWonReward : public Component {
   Ref<Text> SilverCoins;
   Ref<TweenAnimation> goldAnimation;  // each loops for ever, on an object of its own
   Ref<TweenAnimation> silverAnimation;
+  // The gold that the race pays elsewhere, which the panel counts out in its place; 0 draws a purse for show.
+  int paidGold = 0;
   AudioClip CoinGet;
   Ref<AudioSource> audioSource;
 
@@ -27,6 +29,7 @@ class EndlessRaceWonReward : public Component {
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
   bool payOne(int& coinsLeft, Text& label, TweenAnimation& animation);
 
   int totalGoldCoins = 0;

@@ -5,6 +5,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/text.h"
 #include "support/bare_run.h"
+#include "world/race_won_reward.h"
 
 namespace cc {
 namespace {
@@ -68,6 +69,34 @@ TEST_F(Outrun, ALeadOfMoreThanAHundredUnitsDecidesTheRaceAndTheGaugeShowsWholeUn
   runFor(2.1f);
   EXPECT_TRUE(scene.options->winRacepanal->activeSelf());
   EXPECT_EQ(Time::timeScale(), 0);
+}
+
+TEST_F(Outrun, TheWinPanelCountsOutTheGoldPaidWithABonusOfSilverAndPaysTheRestWhenClosedEarly) {
+  start();
+  int gold = 0, silver = 0;
+  EndlessRaceWonReward::OnGetGoldCoin.subscribe(player().object(), [&] { ++gold; });
+  EndlessRaceWonReward::OnGetSilverCoin.subscribe(player().object(), [&] { ++silver; });
+  const auto racer = placeRacer(20);
+  scene.options->StartRaceAtStart();
+  putRacer(racer, -100.05f);
+  runFrames();
+  runFor(2.5f);
+  ASSERT_TRUE(scene.options->winRacepanal->activeSelf());
+  ASSERT_EQ(Time::timeScale(), 0);
+  const auto purse = scene.options->winRacepanal->getInChildren<EndlessRaceWonReward>();
+  ASSERT_TRUE(purse);
+  EXPECT_GT(gold, 0) << "the count goes on over the stopped clock";
+  EXPECT_LT(gold, QJ_OptionsHandler::kOutrunCoins) << "and takes three seconds";
+  EXPECT_EQ(std::stoi(purse->goldCoins->text) + gold, QJ_OptionsHandler::kOutrunCoins);
+  const int silverLeft = std::stoi(purse->SilverCoins->text);
+  const int silverCounted = silver;
+
+  scene.options->ResetCam();
+  runFrames();
+  EXPECT_EQ(gold, QJ_OptionsHandler::kOutrunCoins);
+  EXPECT_EQ(silver, silverCounted + silverLeft);
+  EXPECT_GE(silver, 5);
+  EXPECT_LE(silver, 20);
 }
 
 TEST_F(Outrun, TheClockStartsAfterTheCountdownAndACrashInTheCountdownLosesTheRaceASecondLater) {
