@@ -12,8 +12,8 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-// A sliced warm-up draws one material at a time, as one can cost a tenth of a second, and stops once a frame has spent
-// this on it.
+// A sliced warm-up draws one material or does one chore at a time, as one can cost a tenth of a second, and stops once
+// a frame has spent this on it.
 constexpr std::chrono::milliseconds kWarmUpBudget{50};
 
 gl::Finish finishOf(const Renderer::Settings& settings, ivec2 window) {
@@ -75,7 +75,11 @@ Renderer::Stats Renderer::drawNow(WarmUp warmUp) {
   return stats;
 }
 
-bool Renderer::isWarm() const { return !rehearsal_ && (warmQuality_ == settings.quality || !Camera::showing()); }
+bool Renderer::isWarm() const {
+  return !rehearsal_ && (!Camera::showing() || (warmQuality_ == settings.quality && chores_.empty()));
+}
+
+void Renderer::warmUpAlso(std::function<void()> work) { chores_.push_back(std::move(work)); }
 
 void Renderer::sceneChanged() {
   warmQuality_ = -1;
@@ -99,22 +103,32 @@ bool Renderer::warmUp(WarmUp how) {
     rehearsed_ = 0;
     overlayRehearsed_ = false;
   }
-  if (!rehearsal_) return true;
-  const size_t count = rehearsal_->scene().items.size();
-  const Overlay nothing;
   const auto start = Stopwatch::now();
-  do {
-    // In slices, the overlay and the passes over the whole screen go first on their own, then each material.
-    const bool opening = !std::exchange(overlayRehearsed_, true);
-    const size_t first = rehearsed_;
-    if (how == WarmUp::AtOnce || !opening) rehearsed_ = how == WarmUp::AtOnce ? count : std::min(first + 1, count);
-    gl::Finish finish = finishOf(settings, windowSize());
-    finish.motionBlur = opening ? 1 : 0;
-    const DrawList part = rehearsal_->slice(first, rehearsed_ - first);
-    graphics().pipeline.draw(&part, opening ? rehearsal_->overlay() : nothing, finish);
-  } while (rehearsed_ < count && Stopwatch::now() - start < kWarmUpBudget);
+  while (rehearsal_ || !chores_.empty()) {
+    if (rehearsal_) {
+      rehearse(how);
+    } else {
+      const std::function<void()> chore = std::move(chores_.front());
+      chores_.pop_front();
+      chore();
+    }
+    if (how == WarmUp::InSlices && Stopwatch::now() - start >= kWarmUpBudget) break;
+  }
+  return !rehearsal_ && chores_.empty();
+}
+
+// In slices, the overlay and the passes over the whole screen go first on their own, then each material.
+void Renderer::rehearse(WarmUp how) {
+  const size_t count = rehearsal_->scene().items.size();
+  const bool opening = !std::exchange(overlayRehearsed_, true);
+  const size_t first = rehearsed_;
+  const Overlay nothing;
+  if (how == WarmUp::AtOnce || !opening) rehearsed_ = how == WarmUp::AtOnce ? count : std::min(first + 1, count);
+  gl::Finish finish = finishOf(settings, windowSize());
+  finish.motionBlur = opening ? 1 : 0;
+  const DrawList part = rehearsal_->slice(first, rehearsed_ - first);
+  graphics().pipeline.draw(&part, opening ? rehearsal_->overlay() : nothing, finish);
   if (rehearsed_ == count) rehearsal_.reset();
-  return !rehearsal_;
 }
 
 Renderer::Stats Renderer::drawPicture() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "platform/render/camera.h"
 #include "platform/render/overlay.h"
 #include "platform/render/render_stats.h"
@@ -37,6 +39,9 @@ class Renderer : public System {
   Stats drawNow(WarmUp warmUp = WarmUp::AtOnce);
   // False while a new scene's warm-up is still spread over frames.
   bool isWarm() const;
+  // Work for the warm-up, such as pictures that the interface shows later: the scene's first picture waits for it, and
+  // it is done a piece a slice while the window keeps the picture before. Ask while the scene is being built.
+  void warmUpAlso(std::function<void()> work);
   Bitmap capture();
   // What one camera sees, without the canvas, for pictures inside the interface. Clear where nothing was drawn
   // when the camera's background is.
@@ -44,8 +49,6 @@ class Renderer : public System {
 
   void toggleFullscreen();
   ivec2 windowSize() const;
-  // False while a run without a window has asked for no picture, and so has no GL context yet.
-  bool hasDrawn() const { return graphics_ != nullptr; }
 
   Settings settings;
 
@@ -56,6 +59,7 @@ class Renderer : public System {
   Graphics& graphics();
   // True when warm.
   bool warmUp(WarmUp how);
+  void rehearse(WarmUp how);
   Stats drawPicture();
 
   WindowOptions options_;
@@ -64,6 +68,7 @@ class Renderer : public System {
   std::unique_ptr<Rehearsal> rehearsal_;
   size_t rehearsed_ = 0;  // its materials drawn so far
   bool overlayRehearsed_ = false;
+  std::deque<std::function<void()>> chores_;  // what warmUpAlso asked for
 };
 
 }  // namespace cc

@@ -121,6 +121,27 @@ TEST_F(RendererTest, ASlicedWarmUpShowsNothingUntilWarmAndKeepsWhatItRehearsesAl
   EXPECT_EQ(seenAt(), kRed);
 }
 
+TEST_F(RendererTest, TheFirstPictureWaitsForTheWarmUpsChoresWhichOverrunASliceOneAtATime) {
+  show(card(kRed), {0, 0, 10});
+  constexpr int kChores = 3;
+  std::vector<int> done;
+  for (int chore = 0; chore < kChores; ++chore) {
+    renderer->warmUpAlso([&done, chore] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(60));  // longer than a slice
+      done.push_back(chore);
+    });
+  }
+  int frames = 1;
+  while (renderer->drawNow(Renderer::WarmUp::InSlices).drawCalls == 0) {
+    EXPECT_FALSE(renderer->isWarm());
+    EXPECT_LE(std::ssize(done), frames);
+    ASSERT_LT(++frames, 100);
+  }
+  EXPECT_EQ(done, std::vector<int>({0, 1, 2}));
+  EXPECT_TRUE(renderer->isWarm());
+  EXPECT_EQ(seenAt(), kRed);
+}
+
 TEST_F(RendererTest, ChoosesDetailByDistanceAndBlendsBackToFront) {
   const auto shape = show(card(kRed), {0, 0, 10});
   shape->farDetails = {{20, card(kBlue)}, {40, nullptr}};

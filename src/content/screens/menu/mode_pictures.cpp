@@ -165,9 +165,12 @@ Sprite modePicture(ModeButton mode) {
                    .paint = [&shot](Painter& pen, vec2 size) { paintShot(pen, size, shot); }});
 }
 
-void ModePhotographer::Update() {
-  if (next_ == shots().size()) return setEnabled(false);
-  if (engine().system<Renderer>().hasDrawn()) engine().system<Album>().pictureOf(shots()[next_++]);
+void ModePhotographer::Awake() {
+  for (const Shot& shot : shots()) {
+    engine().system<Renderer>().warmUpAlso([self = Ref<ModePhotographer>(this), &shot] {
+      if (self) engine().system<Album>().pictureOf(shot);
+    });
+  }
 }
 
 }  // namespace cc
