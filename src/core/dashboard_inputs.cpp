@@ -15,7 +15,11 @@ constexpr float kFillSpan = 0.616f;
 
 }  // namespace
 
-void WVB_DashboardInputs1::OnEnable() { listen(WVB_CarControllerV3::OnWVBPlayerSpawned, &WVB_DashboardInputs1::bind); }
+void WVB_DashboardInputs1::OnEnable() {
+  listen(WVB_CarControllerV3::OnWVBPlayerSpawned, &WVB_DashboardInputs1::bind);
+  // A dial shown after the cars came out, as in a track race, finds the player's car among them.
+  for (const auto& car : findComponents<WVB_CarControllerV3>()) bind(car);
+}
 
 void WVB_DashboardInputs1::bind(Ref<WVB_CarControllerV3> car) {
   if (car->object()->tag() == tags::kPlayer && !car->AIController) carController = car;

@@ -1,11 +1,13 @@
 #include "content/models/race_track.h"
 #include "core/car/car_controller.h"
+#include "core/dashboard_inputs.h"
 #include "core/player_handler.h"
 #include "core/saved_keys.h"
 #include "core/start_panel.h"
 #include "modes/ai_handler.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/text.h"
 #include "support/journey.h"
 
 namespace cc {
@@ -109,7 +111,11 @@ TEST_F(Races, TheTrackRaceSellsItsBoostsHoldsTheGridForTheStartAndEndsOnTheJump)
   const float gridZ = state()["player"]["z"];
   run("tap start.go; wait 3.5");
   EXPECT_NEAR(float(state()["player"]["z"]), gridZ, 0.01f) << "held on the grid through the countdown";
-  run("autopilot win; until visible racewin.again 120");
+  run("autopilot win; wait 10");
+  EXPECT_EQ(findComponents<WVB_DashboardInputs1>().at(0)->CurrentGearTex->text,
+            std::to_string(int(state()["player"]["gear"])))
+      << "the dial, shown after the cars came out, follows the player's car";
+  run("until visible racewin.again 120");
   EXPECT_EQ(textOf("racewin.place"), "YOU WON THE RACE");
 
   run("tap racewin.again; until scene 2 10; until scene 7 30");
