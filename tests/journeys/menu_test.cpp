@@ -252,6 +252,13 @@ TEST_F(Menu, TheGuideTurnsItsPagesBySwipeOrNumberAndTheBackKeyLeavesIt) {
   run("key back; until visible main.play 5");
 }
 
+TEST_F(Menu, TheMainPanelsButtonsReportTheirPresses) {
+  welcome();
+  tap({"main.share", "main.awards"});
+  EXPECT_EQ(sent("MainMenu_Share").size(), 1u) << "to the service's own channel";
+  EXPECT_EQ(sent("MainMenu_Awards_v1292").size(), 1u);
+}
+
 TEST_F(Menu, LinksNeedANetworkAndQuittingNeedsAYes) {
   for (const bool online : {true, false}) {
     options.launch.device.online = online;

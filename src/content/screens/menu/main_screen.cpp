@@ -9,6 +9,7 @@
 #include "menu/main_panel.h"
 #include "platform/scene/animator.h"
 #include "platform/tween/tween_animation.h"
+#include "services/analytics_manager.h"
 #include "services/service_table.h"
 #include "services/share_network.h"
 
@@ -63,6 +64,8 @@ void addPlayButton(const MenuScene& scene, const Widget& body) {
   const Widget play = body.mainButton("main.play", "PLAY").size({340, 104}).at(anchor::kBottomRight, {-kMargin, kFoot});
   play.get<Text>()->size = 60;
   play.withIcon(icon::kFlag).pulsing(1.03f).onClick(scene.menu, &MainMenuScript::GoToModesPanel, Panel::Main);
+  play.onClick(body->add<CustomEvents>(), &CustomEvents::AnalyticsCustomEvent_NoVersionTag,
+               std::string("MainMenu_Play"));
   addGlint(play);
 }
 
@@ -90,18 +93,19 @@ void addTiles(MenuScene& scene, const Widget& body, Ref<MainPanel> main) {
   const Widget row = body.row(0).at(anchor::kBottomLeft, {kMargin, kFoot});
   const auto entrance = body->add<PanelComonentsController>();
   entrance->playPopSound = [menu = scene.menu] { menu->PlayStampSound(MenuSound::Pop); };
-  const auto tile = [&](std::string name, char32_t glyph, std::string text) {
+  const auto events = body->add<CustomEvents>();
+  const auto tile = [&](std::string name, char32_t glyph, std::string text, std::string event) {
     const Widget button = row.tile(std::move(name), glyph, std::move(text)).width(142);
     const float delay = 0.1f + 0.05f * float(entrance->components.size());
     entrance->components.push_back({.animObj = button, .animType = AnimType::ScaleY, .animDelay = delay});
-    return button;
+    return button.onClick(events, &CustomEvents::AnalyticsCustomEvent, std::move(event));
   };
 
-  const Widget garage = tile("main.garage", icon::kGarage, "GARAGE");
-  scene.main.awards = tile("main.awards", icon::kTrophy, "AWARDS");
-  const Widget store = tile("main.store", icon::kStore, "STORE");
-  scene.main.luckyDraw = tile("main.luckydraw", icon::kGift, "LUCKY DRAW");
-  scene.main.map = tile("main.map", icon::kMap, "MAP");
+  const Widget garage = tile("main.garage", icon::kGarage, "GARAGE", "MainMenu_Garage");
+  scene.main.awards = tile("main.awards", icon::kTrophy, "AWARDS", "MainMenu_Awards");
+  const Widget store = tile("main.store", icon::kStore, "STORE", "MainMenu_Store");
+  scene.main.luckyDraw = tile("main.luckydraw", icon::kGift, "LUCKY DRAW", "MainMenu_LuckyDraw");
+  scene.main.map = tile("main.map", icon::kMap, "MAP", "MainMenu_Map");
 
   garage.onClick(scene.menu, &MainMenuScript::GoToGaragePanel);
   store.onClick(scene.menu, &MainMenuScript::GoToStore, true);
@@ -143,7 +147,9 @@ void addSideButtons(MenuScene& scene, const Widget& body, Ref<MainPanel> main) {
   addLeaderboards(scene, side.roundButton("main.leaderboard", icon::kLeaderboard));
   main->shareScript = body->add<ShareNetwork>();
   main->shareScript->link = serviceTable().storeLink;
-  side.roundButton("main.share", icon::kShare).onClick(main, &MainPanel::ShareGameButton);
+  side.roundButton("main.share", icon::kShare).onClick(main, &MainPanel::ShareGameButton).onClick([] {
+    if (const auto reporter = FirebaseAnalyticsManager::instance()) reporter->FireBaseClicks("MainMenu_Share");
+  });
   addMoreDropDown(scene, side.group("drop-down", vec2(kSmallestControl)), main);
 }
 
