@@ -15,20 +15,19 @@ struct GuidePage {
 
 constexpr GuidePage kPages[] = {
     {ModeButton::Endless, "DODGE THE TRAFFIC",
-     "Steer with the arrow buttons, the arrow keys or by tilting. Each car you hit costs a life, and the run ends with "
-     "the last one."},
+     "Steer with the arrow buttons, the arrow keys or by tilting. Each car you run into costs a life; lose the last "
+     "and the run ends, unless you revive."},
     {ModeButton::TrafficRace, "CLOSE CALLS PAY",
-     "Pass a car by a hair for a close call. Speed, distance and close calls make your score, and your score makes "
-     "coins."},
+     "Pass a car by a hair for a close call. Speed, distance and close calls make your score and pay your coins."},
     {ModeButton::Challenges, "NOS AND PICK-UPS",
      "Drive over NOS bottles, then fire them with the NOS button or Space. Fire wheels, ghosts, shields and magnets "
      "help as well."},
     {ModeButton::Fuel, "THE PIT LANE",
-     "About once a minute a pit stop closes the left lane. Pull in to restyle or upgrade your car, or to try another "
-     "one."},
+     "In an endless run, about once a minute a pit stop closes the left lane. Pull in to restyle or upgrade your car, "
+     "or to try another."},
     {ModeButton::Drag, "EVERY DAY",
-     "Four daily goals, the daily reward and the lucky draw pay coins. Spend them in the garage, or on new worlds on "
-     "the map."},
+     "Four daily goals, the daily reward and the lucky draw pay coins and more. Spend them in the garage, or on new "
+     "worlds on the map."},
 };
 
 const vec2 kPageSize{560, 466};
