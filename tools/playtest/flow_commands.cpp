@@ -77,6 +77,7 @@ void load(Call call) {
 }
 
 // As a player meets a load: the jobs run beside the frames, and each frame is drawn, none sooner than the frame rate.
+// The scene before has been on screen for a moment, as the player saw it before the tap.
 void benchLoad(Call call) {
   using Stopwatch = std::chrono::steady_clock;
   const int index = nextScene(call);
@@ -91,6 +92,12 @@ void benchLoad(Call call) {
   };
 
   engine().setWaitForLoads(false);
+  const auto aSecond = [&] {
+    for (int frames = Time::targetFrameRate(); frames > 0; --frames) frame();
+  };
+  while (!engine().system<Renderer>().isWarm()) frame();
+  aSecond();
+  longestMs = 0;
   const auto start = Stopwatch::now();
   LoadingScript::load(index);
   const auto deadline = start + std::chrono::duration<double>(Driver::kPatienceSeconds);
@@ -100,7 +107,7 @@ void benchLoad(Call call) {
   } while (scenes::activeIndex() != LoadingScript::target() || !engine().system<Renderer>().isWarm());
   call.answer["seconds"] = std::chrono::duration<double>(Stopwatch::now() - start).count();
   // The new scene's pictures and shaders meet the renderer in its first moments.
-  for (int frames = Time::targetFrameRate(); frames > 0; --frames) frame();
+  aSecond();
   engine().setWaitForLoads(true);
   call.answer["longestFrameMs"] = longestMs;
 }
