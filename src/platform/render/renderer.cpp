@@ -12,9 +12,11 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-// A sliced warm-up draws one material or does one chore at a time, as one can cost a tenth of a second, and stops once
-// a frame has spent this on it.
-constexpr std::chrono::milliseconds kWarmUpBudget{50};
+// A sliced warm-up draws one material or does one chore at a time, as one can cost a tenth of a second, and begins no
+// more once the frame has run this long, so that what the frame did before, such as making the scene, also counts.
+constexpr std::chrono::milliseconds kWarmUpBudget{25};
+// In slices, the passes over the whole screen go first, each on its own: the motion blur, then the overlay's blur.
+enum OpeningStep : size_t { kMotionBlurStep, kBackgroundBlurStep, kOpeningSteps };
 
 gl::Finish finishOf(const Renderer::Settings& settings, ivec2 window) {
   constexpr gl::Smoothing kByQuality[] = {gl::Smoothing::None, gl::Smoothing::Edges, gl::Smoothing::Multisampling};
@@ -101,9 +103,7 @@ bool Renderer::warmUp(WarmUp how) {
   if (std::exchange(warmQuality_, settings.quality) != settings.quality) {
     rehearsal_ = std::make_unique<Rehearsal>(settings.quality);
     rehearsed_ = 0;
-    overlayRehearsed_ = false;
   }
-  const auto start = Stopwatch::now();
   while (rehearsal_ || !chores_.empty()) {
     if (rehearsal_) {
       rehearse(how);
@@ -112,23 +112,29 @@ bool Renderer::warmUp(WarmUp how) {
       chores_.pop_front();
       chore();
     }
-    if (how == WarmUp::InSlices && Stopwatch::now() - start >= kWarmUpBudget) break;
+    if (how == WarmUp::InSlices && Stopwatch::now() - engine().frameStart() >= kWarmUpBudget) break;
   }
   return !rehearsal_ && chores_.empty();
 }
 
-// In slices, the overlay and the passes over the whole screen go first on their own, then each material.
+// Draws the next step of the rehearsal: a pass over the whole screen, or in slices one material and at once all of
+// them.
 void Renderer::rehearse(WarmUp how) {
-  const size_t count = rehearsal_->scene().items.size();
-  const bool opening = !std::exchange(overlayRehearsed_, true);
-  const size_t first = rehearsed_;
-  const Overlay nothing;
-  if (how == WarmUp::AtOnce || !opening) rehearsed_ = how == WarmUp::AtOnce ? count : std::min(first + 1, count);
+  const size_t materials = rehearsal_->scene().items.size();
+  const size_t step = rehearsed_++;
   gl::Finish finish = finishOf(settings, windowSize());
-  finish.motionBlur = opening ? 1 : 0;
-  const DrawList part = rehearsal_->slice(first, rehearsed_ - first);
-  graphics().pipeline.draw(&part, opening ? rehearsal_->overlay() : nothing, finish);
-  if (rehearsed_ == count) rehearsal_.reset();
+  if (step < kOpeningSteps) {
+    finish.motionBlur = step == kMotionBlurStep ? 1 : 0;
+    const DrawList empty = rehearsal_->slice(0, 0);
+    graphics().pipeline.draw(&empty, step == kBackgroundBlurStep ? rehearsal_->overlay() : Overlay{}, finish);
+  } else {
+    const size_t first = step - kOpeningSteps;
+    const size_t count = how == WarmUp::AtOnce ? materials - first : 1;
+    rehearsed_ = step + count;
+    const DrawList part = rehearsal_->slice(first, count);
+    graphics().pipeline.draw(&part, Overlay{}, finish);
+  }
+  if (rehearsed_ >= kOpeningSteps + materials) rehearsal_.reset();
 }
 
 Renderer::Stats Renderer::drawPicture() {

@@ -66,8 +66,7 @@ class Renderer : public System {
   std::unique_ptr<Graphics> graphics_;
   int warmQuality_ = -1;  // the level for which this scene's shaders are compiled
   std::unique_ptr<Rehearsal> rehearsal_;
-  size_t rehearsed_ = 0;  // its materials drawn so far
-  bool overlayRehearsed_ = false;
+  size_t rehearsed_ = 0;                      // its steps drawn so far
   std::deque<std::function<void()>> chores_;  // what warmUpAlso asked for
 };
 

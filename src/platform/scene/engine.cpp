@@ -54,6 +54,7 @@ void Engine::forEachSystem(const std::function<void(System&)>& visit) {
 }
 
 void Engine::frame(float seconds) {
+  frameStart_ = std::chrono::steady_clock::now();
   if (!suspended_ && system<SceneLoader>().advance()) forEachSystem(&System::sceneChanged);
   forEachSystem([&](System& system) { system.beginFrame(std::min(seconds, Clock::kLongestFrame)); });
   const bool playing = !suspended_;

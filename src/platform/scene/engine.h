@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -52,6 +53,8 @@ class Engine {
 
   // Runs one frame that covers that much real time.
   void frame(float seconds);
+  // When the present frame began, by the machine's clock, so that work spread over frames can leave each one room.
+  std::chrono::steady_clock::time_point frameStart() const { return frameStart_; }
 
   // Gives the engine a system made to measure; do so before anything asks for it.
   template <class T, class... Args>
@@ -106,6 +109,7 @@ class Engine {
   bool suspended_ = false;
   bool focused_ = true;
   bool quitRequested_ = false;
+  std::chrono::steady_clock::time_point frameStart_;
 };
 
 Engine& engine();
