@@ -1,5 +1,6 @@
 #include "platform/render/gl/uploads.h"
 
+#include <chrono>
 #include <mutex>
 #include <utility>
 
@@ -27,6 +28,10 @@ struct Uploads::Copy {
 };
 
 namespace {
+
+// Freeing a whole scene's copies at once can hold a frame up for tens of milliseconds, so each picture frees what it
+// can in this long, and leaves the rest to the pictures after it.
+constexpr std::chrono::milliseconds kCollectBudget{3};
 
 void uploadPixels(GLenum target, const Bitmap& bitmap, GLint level = 0) {
   glTexImage2D(target, level, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -124,13 +129,15 @@ void Uploads::bind(const CubeMap* cube, int unit) {
 }
 
 void Uploads::collect() {
+  const auto start = std::chrono::steady_clock::now();
   const std::scoped_lock lock(bin_->lock);
-  for (const Names& names : bin_->names) {
+  while (!bin_->names.empty() && std::chrono::steady_clock::now() - start < kCollectBudget) {
+    const Names& names = bin_->names.back();
     glDeleteTextures(1, &names.texture);
     glDeleteVertexArrays(1, &names.vertexArray);
     glDeleteBuffers(2, names.buffers.data());
+    bin_->names.pop_back();
   }
-  bin_->names.clear();
 }
 
 }  // namespace cc::gl

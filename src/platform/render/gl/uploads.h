@@ -19,7 +19,7 @@ class Uploads {
   // Null binds a dim grey.
   void bind(const CubeMap* cube, int unit);
 
-  // Frees the copies whose owners have died.
+  // Frees the copies whose owners have died, or as many as it can in a moment.
   void collect();
 
  private:
