@@ -1,10 +1,12 @@
 #include "content/models/world.h"
 
 #include "content/models/balloon_model.h"
+#include "content/models/effects/parts.h"
 #include "content/models/race_gantries.h"
 #include "content/models/race_track.h"
 #include "content/models/scenery/railway.h"
 #include "content/models/scenery/sky.h"
+#include "content/models/scenery/terrain.h"
 #include "content/models/scenery/tile_view.h"
 #include "content/models/scenery/weather.h"
 #include "platform/base/content_cache.h"
@@ -135,7 +137,8 @@ WorldModel assembleWorld(WorldKind kind, Markings markings) {
 
 LoadJobs worldJobs(WorldKind kind) {
   const Route& route = routeOf(kind);
-  LoadJobs jobs{[&route] { skyOf(route); }, [&route] { atlasOf(route.climate); }, [&route] { reflectionsOf(route); }};
+  LoadJobs jobs{[&route] { skyOf(route); }, [&route] { atlasOf(route.climate); }, [&route] { reflectionsOf(route); },
+                groundGrain, effects::puffTexture};
   for (size_t i = 0; i < route.stretches.size(); ++i) jobs.push_back([&route, i] { stretchArt(route, i); });
   if (kind == WorldKind::RaceTrack) jobs += raceGantryJobs();
   return jobs;

@@ -120,6 +120,7 @@ LoadJobs prepareRun(int buildIndex) {
   jobs += pickUpModelJobs();
   jobs += pitStopJobs();
   jobs += dragRaceJobs();
+  jobs += trackRaceJobs();
   jobs += helicopterModelJobs();
   return jobs;
 }

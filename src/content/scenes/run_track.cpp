@@ -2,6 +2,8 @@
 
 #include "content/scenes/run_parts.h"
 
+#include "content/models/car_model.h"
+#include "content/models/liveries.h"
 #include "content/models/race_track.h"
 #include "content/prefabs/race_car.h"
 #include "content/prefabs/racer_car.h"
@@ -39,12 +41,14 @@ Ref<Object> addBox(const char* name, vec3 center, vec3 size, bool trigger) {
   return box;
 }
 
+// Rivals a little above the player's car, as the lists give them: the livery of the first of them.
+int firstRival() { return std::clamp(selectedCarIndex() - 1, 0, int(kGarageCars) - kRacers); }
+
 void addGrid(RunScene& scene, Ref<Object> roadPooling) {
   scene.handler->spawnLocation->setPosition({kPlayersPlace.x, kCarRestHeight, kPlayersPlace.y});
   scene.handler->waitsForStartButton = true;
   const Ref<NewRacingChallenge> race = newObject("TrackRace")->add<NewRacingChallenge>();
-  // Rivals a little above the player's car, as the lists give them.
-  const int first = std::clamp(selectedCarIndex() - 1, 0, int(kGarageCars) - kRacers);
+  const int first = firstRival();
   for (int i = 0; i < kRacers; ++i) {
     race->enemySpwanLocations.push_back(race->object()->addChild("Grid", {kGrid[i].x, kCarRestHeight, kGrid[i].y}));
     race->Raceenemies.push_back([livery = first + i] { return buildRacer(livery); });
@@ -88,6 +92,13 @@ void addJump(Ref<Text> placeText) {
 }
 
 }  // namespace
+
+LoadJobs trackRaceJobs() {
+  LoadJobs jobs;
+  if (!isGameMode(GameMode::Track)) return jobs;
+  for (int i = 0; i < kRacers; ++i) jobs += carModelJobs(at(racerLiveries(), firstRival() + i).body, CarDetail::Race);
+  return jobs;
+}
 
 void addTrackRace(RunScene& scene, Ref<Object> roadPooling) {
   if (scene.mode != GameMode::Track) return;
