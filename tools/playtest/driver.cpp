@@ -1,12 +1,17 @@
 #include "playtest/driver.h"
 
+#include <thread>
+
 #include "platform/base/log.h"
 #include "platform/input/injection.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/inspection.h"
 #include "playtest/commands.h"
 
 namespace cc::playtest {
 namespace {
+
+using Stopwatch = std::chrono::steady_clock;
 
 constexpr double kTimeSlack = 1e-5;  // frame lengths are floats, and forty of 0.025 s must still make a second
 constexpr int kDragFrames = 10;
@@ -49,8 +54,25 @@ void Driver::step() {
   if (engine_.quitRequested()) return;
   if (pilot) pilot();
   const float frame = 1.f / float(Time::targetFrameRate());
+  const auto start = Stopwatch::now();
   engine_.frame(frame);
   secondsRun_ += frame;
+  if (!pacedSince_) return;
+  engine_.system<Renderer>().drawNow(Renderer::WarmUp::InSlices);
+  longestPacedMs_ =
+      std::max(longestPacedMs_, std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
+  std::this_thread::sleep_until(start + std::chrono::duration<double>(frame));
+}
+
+void Driver::setPaced(bool paced) {
+  engine_.setWaitForLoads(!paced);
+  longestPacedMs_ = 0;
+  pacedSince_.reset();
+  if (paced) pacedSince_ = Stopwatch::now();
+}
+
+double Driver::secondsPaced() const {
+  return pacedSince_ ? std::chrono::duration<double>(Stopwatch::now() - *pacedSince_).count() : 0;
 }
 
 void Driver::runFor(float seconds) {

@@ -28,6 +28,12 @@ class Driver {
 
   // Each frame is as long as the target frame rate makes it. None runs once the game has quit.
   void step();
+  // Paced, frames go as in the window: each is drawn, none begins sooner than the frame rate allows, and loads run
+  // beside them rather than holding the frames up.
+  void setPaced(bool paced);
+  // The longest paced frame since pacing began, in milliseconds, and the seconds by the machine's clock.
+  double longestPacedMs() const { return longestPacedMs_; }
+  double secondsPaced() const;
   void runFor(float seconds);
   // Answers the seconds waited; running out of them is a Failure that names what was `awaited`.
   float runUntil(const std::function<bool()>& done, std::string_view awaited, float seconds = kPatienceSeconds);
@@ -51,6 +57,8 @@ class Driver {
 
   Engine engine_;
   double secondsRun_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> pacedSince_;
+  double longestPacedMs_ = 0;
   std::map<std::string, int> fingers_;
 };
 

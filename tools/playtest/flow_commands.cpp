@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "core/loading_script.h"
 #include "core/scene_index.h"
 #include "platform/render/renderer.h"
@@ -79,43 +77,43 @@ void load(Call call) {
 // As a player meets a load: the jobs run beside the frames, and each frame is drawn, none sooner than the frame rate.
 // The scene before has been on screen for a moment, as the player saw it before the tap.
 void benchLoad(Call call) {
-  using Stopwatch = std::chrono::steady_clock;
   const int index = nextScene(call);
-  const auto frameLength = std::chrono::duration<double>(1.0 / Time::targetFrameRate());
-  double longestMs = 0;
-  const auto frame = [&] {
-    const auto start = Stopwatch::now();
-    call.driver.step();
-    engine().system<Renderer>().drawNow(Renderer::WarmUp::InSlices);
-    longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
-    std::this_thread::sleep_until(start + frameLength);
-  };
+  Driver& driver = call.driver;
+  Renderer& renderer = engine().system<Renderer>();
+  driver.setPaced(true);
+  while (!renderer.isWarm()) driver.step();
+  driver.runFor(1);
 
-  engine().setWaitForLoads(false);
-  const auto aSecond = [&] {
-    for (int frames = Time::targetFrameRate(); frames > 0; --frames) frame();
-  };
-  while (!engine().system<Renderer>().isWarm()) frame();
-  aSecond();
-  longestMs = 0;
-  const auto start = Stopwatch::now();
+  driver.setPaced(true);
   LoadingScript::load(index);
-  const auto deadline = start + std::chrono::duration<double>(Driver::kPatienceSeconds);
-  do {
-    if (Stopwatch::now() > deadline) throw Failure(fmt::format("scene {} took over a minute", index));
-    frame();
-  } while (scenes::activeIndex() != LoadingScript::target() || !engine().system<Renderer>().isWarm());
-  call.answer["seconds"] = std::chrono::duration<double>(Stopwatch::now() - start).count();
+  driver.step();
+  driver.runUntil([&] { return scenes::activeIndex() == LoadingScript::target() && renderer.isWarm(); },
+                  fmt::format("scene {}", index));
+  call.answer["seconds"] = driver.secondsPaced();
   // The new scene's pictures and shaders meet the renderer in its first moments.
-  aSecond();
-  engine().setWaitForLoads(true);
-  call.answer["longestFrameMs"] = longestMs;
+  driver.runFor(1);
+  call.answer["longestFrameMs"] = driver.longestPacedMs();
+  driver.setPaced(false);
+}
+
+// Frames as in the window from `pace on`, which `pace off` ends with the longest of them and the seconds it took.
+void pace(Call call) {
+  const bool on = call.arguments.choice({"off", "on"}) == 1;
+  if (!on) {
+    call.answer["longestFrameMs"] = call.driver.longestPacedMs();
+    call.answer["seconds"] = call.driver.secondsPaced();
+  }
+  call.driver.setPaced(on);
 }
 
 }  // namespace
 
 Commands flowCommands() {
-  return {{"wait S", wait}, {"until scene|visible N|NAME [S]", until}, {"load N", load}, {"bench-load N", benchLoad}};
+  return {{"wait S", wait},
+          {"until scene|visible N|NAME [S]", until},
+          {"load N", load},
+          {"bench-load N", benchLoad},
+          {"pace on|off", pace}};
 }
 
 }  // namespace cc::playtest
