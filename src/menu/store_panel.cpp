@@ -60,7 +60,8 @@ void StorePanel::GoToMagicBoxPanel() {
   }
   noOfMBObtainedTxt->text = fmt::format("{}/{}", saved::MagicBox.get(), kBoxesForAPrize);
 
-  if (saved::MagicBox_Reward01.get() == MagicBoxPrize::kNone) {
+  const int drawn = saved::MagicBox_Reward01.get();
+  if (drawn < MagicBoxPrize::kFirstKind || drawn > MagicBoxPrize::kCoins) {
     const MagicBoxPrize prize = drawMagicBoxPrize(savedPrizeStock());
     saved::MagicBox_Reward01.set(prize.kind);
     saved::MagicBox_Reward02.set(prize.tier);
@@ -71,8 +72,10 @@ void StorePanel::GoToMagicBoxPanel() {
 }
 
 void StorePanel::ShowMagicBoxRewards() {
-  const int shown = saved::MagicBox_Reward01.get() - MagicBoxPrize::kFirstKind;
-  for (int kind = 0; kind < MagicBoxPrize::kKinds; ++kind) mb_Rewards01Cards[kind].root->setActive(kind == shown);
+  const int shown = saved::MagicBox_Reward01.get();
+  for (int card = 0; card < MagicBoxPrize::kKinds; ++card) {
+    mb_Rewards01Cards[card].root->setActive(card + MagicBoxPrize::kFirstKind == shown);
+  }
   mb_RewardGoldTxt->text = fmt::format("{} GOLD", MagicBoxPrize::goldOf(saved::MagicBox_Reward02.get()));
 }
 

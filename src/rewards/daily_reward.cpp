@@ -17,6 +17,10 @@ constexpr int kWeek = 7;
 constexpr int kCoveredAhead = 10;  // boxes this far after today's are covered
 constexpr float kAdWindowDelay = 4.5f;
 constexpr float kAdCompleteDelay = 0.5f;
+constexpr int kLongestStreak = 100000;  // days: a saved streak beyond it is damage, and its prizes would overflow
+
+// The days claimed in a row, as far as a save can be believed.
+int streak() { return saved::BonusDay.within(0, kLongestStreak); }
 
 // Rows of five boxes: where the scroll view stands for the streak's place on its page, 0 at the top.
 float scrollFor(int claimed, int pageBase) {
@@ -79,7 +83,7 @@ bool DailyReward::isNewDay() const {
 }
 
 void DailyReward::layOutPage() {
-  const int claimed = std::max(saved::BonusDay.get(), 0);
+  const int claimed = streak();
   const int base = claimed >= 1 ? kCalendarBoxes * ((claimed - 1) / kCalendarBoxes) : 0;
   const int today = claimed - base;  // its box; off this page once the page is all claimed
   const int coverFrom = (today < kCalendarBoxes ? today : 0) + kCoveredAhead;
@@ -103,19 +107,20 @@ void DailyReward::FillingDailyRewardBoxes(int index, int day) {
 }
 
 void DailyReward::showTodaysPrize() {
-  const DailyPrize prize = dailyPrizeOf(saved::BonusDay.get() + 1);
-  todaysPrizeTxt->text = fmt::format("DAY {}  ·  {}", saved::BonusDay.get() + 1, prize.amount);
+  const int day = streak() + 1;
+  const DailyPrize prize = dailyPrizeOf(day);
+  todaysPrizeTxt->text = fmt::format("DAY {}  ·  {}", day, prize.amount);
   todaysPrizeImg->sprite = at(popUp->rewardsSprites, prize.picture);
 }
 
 void DailyReward::ClaimButton() {
   if (!std::exchange(claimable_, false)) return;
   saved::DailyBonus.set(Date::now());
-  const int day = saved::BonusDay.get() + 1;
+  const int day = streak() + 1;
   payDailyPrize(day);
   const DailyPrize prize = dailyPrizeOf(day);
   popUp->GoToGenericReward(prize.picture, std::to_string(prize.amount));
-  saved::BonusDay.add(1);
+  saved::BonusDay.set(day);
   saved::NoOfDayCounter.add(1);
   claimRewardBtn->setActive(false);
   menu->ResetUIInfo();

@@ -106,6 +106,21 @@ TEST_F(Rewards, AFullPageMovesOnToTheNext) {
   EXPECT_FALSE(shows("DAY 30"));
 }
 
+TEST_F(Rewards, ADamagedStreakStartsAgainAtTheFirstDay) {
+  int day = 15;
+  for (const int damaged : {INT_MIN, -5, INT_MAX}) {
+    SCOPED_TRACE(damaged);
+    saved::BonusDay.set(damaged);
+    saved::DailyBonus.set(*Date::parse(fmt::format("2026-01-{}T08:00:00", day)));
+    ASSERT_TRUE(launchAt(fmt::format("2026-01-{}T08:00:00", ++day)));
+    EXPECT_TRUE(shows("DAY 1  ·  250"));
+    const int wallet = saved::Currency.get();
+    claimDay();
+    EXPECT_EQ(saved::Currency.get(), wallet + 250);
+    EXPECT_EQ(saved::BonusDay.get(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace cc
 

@@ -56,6 +56,18 @@ TEST_F(Store, TenMagicBoxesPayThePrizeThatWasDrawnAheadAndStartTheCountAgain) {
   EXPECT_GE(saved::MagicBox_Reward01.get(), 2) << "a new prize is drawn when the tab opens";
 }
 
+TEST_F(Store, APrizeOfAnUnknownKindIsDrawnAgain) {
+  run("until visible welcome.save 20; tap welcome.save");
+  for (const int damaged : {INT_MIN, 1, 7, INT_MAX}) {
+    SCOPED_TRACE(damaged);
+    saved::MagicBox_Reward01.set(damaged);
+    openStore(10);
+    EXPECT_GE(saved::MagicBox_Reward01.get(), MagicBoxPrize::kFirstKind);
+    EXPECT_LE(saved::MagicBox_Reward01.get(), MagicBoxPrize::kCoins);
+    run("key back; wait 1");
+  }
+}
+
 TEST_F(Store, TheMapSellsAWorldOnlyToWalletsThatCanPayForIt) {
   run("until visible welcome.save 20; tap welcome.save; until visible main.map 10; tap main.map");
   run("until visible map.buy.3 5");
