@@ -104,11 +104,20 @@ void QJ_GamePlayHandler::SpawnCar() {
 
   const Ref<Rigidbody> body = player->get<Rigidbody>();
   if (isGameMode(GameMode::Track)) body->constraints = freeze::kPositionZ;
-  if (!dragRacing) body->velocity = kForward * (minimumSpeed / kRollingStartDivisor);
+  if (!dragRacing) body->velocity = startVelocity();
   if (dayOrNight == DayOrNight::Night || dayOrNight == DayOrNight::Rainy) {
     playerWVB_Controller->lowBeamHeadLightsOn = true;
   }
   analytics::send("SelectedGamePlayCar", {{"CarNumber", car}});
+}
+
+vec3 QJ_GamePlayHandler::startVelocity() const { return kForward * (minimumSpeed / kRollingStartDivisor); }
+
+// Until the gate opens the car rolls on at the speed that it was given, with nobody at its pedals. Left to coast it
+// would lose a sixth of that in the countdown and the strongest cars would open the run by dropping into first gear.
+void QJ_GamePlayHandler::FixedUpdate() {
+  if (gameStarted || dragRacing || isGameMode(GameMode::Track) || !player) return;
+  player->get<Rigidbody>()->velocity = startVelocity();
 }
 
 void QJ_GamePlayHandler::OnPlayerSpawned(Ref<QJ_PlayerHandler> spawned) {

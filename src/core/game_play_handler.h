@@ -66,7 +66,9 @@ class QJ_GamePlayHandler : public Component {
   void Awake() override;
   void OnEnable() override;
   void Start() override;
+  void FixedUpdate() override;
 
+  vec3 startVelocity() const;
   void OnSceneLoaded();
   void OnPlayerSpawned(Ref<QJ_PlayerHandler> spawned);
   void OnStartPressed();

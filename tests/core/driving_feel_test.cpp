@@ -1,4 +1,5 @@
 #include "core/car/car_controller.h"
+#include "core/game_play_handler.h"
 #include "core/saved_keys.h"
 #include "garage/car_save_keys.h"
 #include "garage/car_table.h"
@@ -40,13 +41,13 @@ TEST_P(Feel, EveryCarClimbsToItsTopSpeedOnTheAutomaticThrottleWithoutHunting) {
     saved::SELECTEDCAR.set(index);
     for (const int track : {0, 1}) CarSaveKeys(index).level(track).set(level);  // the engine and the gears
     startOn();
-    // Slowed by the countdown, the strongest cars start in first; from there on every shift is upward.
+    // The car has rolled through the countdown at its start speed, and every shift from there is upward.
+    EXPECT_NEAR(car().speed, scene.handler->minimumSpeed / 1.75f * 3.6f, 0.5f);
     int gear = car().currentGear;
-    bool climbing = false;
+    EXPECT_EQ(gear, 1);
     const float seconds = secondsUntil(
         [&] {
-          climbing = climbing || car().currentGear > gear;
-          EXPECT_TRUE(!climbing || car().currentGear >= gear);
+          EXPECT_GE(car().currentGear, gear);
           gear = car().currentGear;
           return car().speed >= 0.97f * car().maxspeed;
         },

@@ -2,8 +2,11 @@
 
 #include "core/player_handler.h"
 #include "core/saved_keys.h"
+#include "garage/check_point.h"
 #include "platform/ui/inspection.h"
+#include "playtest/road.h"
 #include "support/journey.h"
+#include "world/traffic_pooling.h"
 
 namespace cc {
 namespace {
@@ -152,10 +155,21 @@ TEST_F(Endless, TheFirstFireWheelIsMetDrivingStraightOnAndExplainedOnce) {
 // A real oncoming car, met nose to nose by the fastest car at the coarsest step, costs one life and no more.
 TEST_F(Endless, AHeadOnHitAtTopSpeedAndTheCoarsestStepIsAFrontHit) {
   run("load 1; set int GameMode 1; set int SelectedModeIndex 1; set int SELECTEDCAR 9; set int FirstTimrPickUp 1");
+  run("set int HeliCutScene 1");  // the helicopter's first lane would freeze the game for its introduction
   run("set float DefaultFixedUpdate 0.032; load 3; until visible run.left; autopilot avoid");
   QJ_PlayerHandler& player = *QJ_PlayerHandler::instance;
-  const auto ready = [&] { return player.speed > 270 && !player.FireBoostOn && !player.ghostOn && !player.shieldOn; };
-  driver().runUntil(ready, "top speed with no power-up on", 60);
+  // Away from a pit lane, whose closure clears the oncoming side, and on a road cleared of every other car.
+  const auto nearPitLane = [&](const Ref<CheckPoint>& pit) {
+    const float gap = pit->object()->position().z - player.object()->position().z;
+    return gap > -300 && gap < 800;
+  };
+  const auto ready = [&] {
+    return player.speed > 270 && !player.FireBoostOn && !player.ghostOn && !player.shieldOn &&
+           std::ranges::none_of(findComponents<CheckPoint>(), nearPitLane);
+  };
+  driver().runUntil(ready, "top speed away from the pit lane with no power-up on", 120);
+  findComponent<QJ_TrafficPooling>()->setEnabled(false);
+  for (const playtest::road::Thing& other : playtest::road::traffic()) other.root->setActive(false);
   // Over to the oncoming side, to its inner lane.
   run("autopilot off; press run.left");
   driver().runUntil([&] { return player.object()->position().x < -1; }, "the oncoming side", 3);

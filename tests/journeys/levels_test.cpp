@@ -91,12 +91,12 @@ TEST_F(LevelRun, AChallengeFromItsListIsWonAndTheNextOneFollows) {
 }
 
 TEST_F(LevelRun, ACrashOrAnEmptyTankFailsTheLevelAndTheMenuIsAWayOut) {
-  playToTheEnd({LevelKind::Challenge, 8}, kTopTier, "crash");
+  playToTheEnd({LevelKind::Challenge, 30}, kTopTier, "crash");
   run("until visible results.menu 30");
   EXPECT_TRUE(shows("F A I L E D"));
   EXPECT_TRUE(shows(Mode_Challenges::kCrashedReason));
-  EXPECT_EQ(saved::playerdeaths(8).get(), 2) << "the failure and the results both count it";
-  EXPECT_EQ(saved::Challenge(8).get(), 0);
+  EXPECT_EQ(saved::playerdeaths(30).get(), 2) << "the failure and the results both count it";
+  EXPECT_EQ(saved::Challenge(30).get(), 0);
 
   playToTheEnd({LevelKind::Fuel, 5}, kTopTier, "avoid");
   run("until visible results.menu 30");
