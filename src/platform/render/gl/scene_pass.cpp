@@ -67,6 +67,12 @@ void ScenePass::draw(const DrawList& list, const Target& target) {
   clear(target, list.background);
   glPolygonOffset(-1, -4);
 
+  // Opaque surfaces above the floor go before its reflections, which are drawn only where they cover none, and before
+  // the floor, which shows the reflections through it.
+  const auto floor = std::ranges::find_if(list.items, [&](const DrawItem& item) {
+    return item.material->queue >= renderQueue::kGround || item.material->blend != Blend::Opaque;
+  });
+  drawItems({list.items.begin(), floor}, list, list.values);
   if (!list.mirrored.empty()) {
     FrameValues mirrored = list.values;
     mirrored.viewProjection *= list.mirror;
@@ -74,7 +80,7 @@ void ScenePass::draw(const DrawList& list, const Target& target) {
     mirrored.mirror = -1;
     drawItems(list.mirrored, list, mirrored);
   }
-  drawItems(list.items, list, list.values);
+  drawItems({floor, list.items.end()}, list, list.values);
   for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL}) glDisable(capability);
 }
 
@@ -93,7 +99,7 @@ void ScenePass::drawShadowMap(const DrawList& list) {
   shadowMap_.bindTexture(kShadowMapUnit);
 }
 
-void ScenePass::drawItems(const std::vector<DrawItem>& items, const DrawList& list, const FrameValues& values) {
+void ScenePass::drawItems(std::span<const DrawItem> items, const DrawList& list, const FrameValues& values) {
   setValues(values);
   const Material* material = nullptr;
   const Program* program = nullptr;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <span>
+
 #include "platform/render/draw_list.h"
 #include "platform/render/gl/device.h"
 #include "platform/render/gl/target.h"
 
 namespace cc::gl {
 
-// Draws a camera's list: the shadow map, the mirror images, then the surfaces themselves.
+// Draws a camera's list: the shadow map, the opaque surfaces above the floor, the mirror images, then the rest.
 class ScenePass {
  public:
   explicit ScenePass(Device& device);
@@ -15,7 +17,7 @@ class ScenePass {
 
  private:
   void drawShadowMap(const DrawList& list);
-  void drawItems(const std::vector<DrawItem>& items, const DrawList& list, const FrameValues& values);
+  void drawItems(std::span<const DrawItem> items, const DrawList& list, const FrameValues& values);
   void setValues(const FrameValues& values) const;
 
   Device& device_;
