@@ -15,8 +15,9 @@ using Stopwatch = std::chrono::steady_clock;
 // A sliced warm-up draws one material or does one chore at a time, as one can cost a tenth of a second, and begins no
 // more once the frame has run this long, so that what the frame did before, such as making the scene, also counts.
 constexpr std::chrono::milliseconds kWarmUpBudget{25};
-// In slices, the passes over the whole screen go first, each on its own: the motion blur, then the overlay's blur.
-enum OpeningStep : size_t { kMotionBlurStep, kBackgroundBlurStep, kOpeningSteps };
+// In slices, the passes over the whole screen go first, each on its own: the motion blur, the blur behind the overlay,
+// then the overlay that shows it.
+enum OpeningStep : size_t { kMotionBlurStep, kBlurStep, kBackgroundBlurStep, kOpeningSteps };
 
 gl::Finish finishOf(const Renderer::Settings& settings, ivec2 window) {
   constexpr gl::Smoothing kByQuality[] = {gl::Smoothing::None, gl::Smoothing::Edges, gl::Smoothing::Multisampling};
@@ -78,7 +79,7 @@ Renderer::Stats Renderer::drawNow(WarmUp warmUp) {
 }
 
 bool Renderer::isWarm() const {
-  return !rehearsal_ && (!Camera::showing() || (warmQuality_ == settings.quality && chores_.empty()));
+  return !rehearsal_ && !pictureWaits_ && (!Camera::showing() || (warmQuality_ == settings.quality && chores_.empty()));
 }
 
 void Renderer::warmUpAlso(std::function<void()> work) { chores_.push_back(std::move(work)); }
@@ -86,6 +87,7 @@ void Renderer::warmUpAlso(std::function<void()> work) { chores_.push_back(std::m
 void Renderer::sceneChanged() {
   warmQuality_ = -1;
   rehearsal_.reset();
+  pictureWaits_ = false;
 }
 
 Bitmap Renderer::capture() {
@@ -93,17 +95,26 @@ Bitmap Renderer::capture() {
   return graphics().pipeline.readWindow();
 }
 
-Bitmap Renderer::photograph(Ref<Camera> camera, ivec2 size) {
-  return graphics().pipeline.photograph(graphics().collector.collect(*camera, size, settings.quality), size);
+Bitmap Renderer::photograph(Ref<Camera> camera, ivec2 size) { return *photographBand(camera, size, 0, 1); }
+
+std::optional<Bitmap> Renderer::photographBand(Ref<Camera> camera, ivec2 size, int band, int bands) {
+  const DrawList& scene = graphics().collector.collect(*camera, size, settings.quality);
+  return graphics().pipeline.photograph(scene, size, band, bands);
 }
 
 // Runs before a scene's first picture, while the window still shows the last picture of the scene before.
 bool Renderer::warmUp(WarmUp how) {
   if (!Camera::showing()) return true;
+  const auto spent = [how] {
+    return how == WarmUp::InSlices && Stopwatch::now() - engine().frameStart() >= kWarmUpBudget;
+  };
   if (std::exchange(warmQuality_, settings.quality) != settings.quality) {
     rehearsal_ = std::make_unique<Rehearsal>(settings.quality);
     rehearsed_ = 0;
+    // The frame that made the scene has often spent its time on that.
+    if (spent()) return false;
   }
+  const bool cold = rehearsal_ || !chores_.empty();
   while (rehearsal_ || !chores_.empty()) {
     if (rehearsal_) {
       rehearse(how);
@@ -112,9 +123,12 @@ bool Renderer::warmUp(WarmUp how) {
       chores_.pop_front();
       chore();
     }
-    if (how == WarmUp::InSlices && Stopwatch::now() - engine().frameStart() >= kWarmUpBudget) break;
+    if (spent()) break;
   }
-  return !rehearsal_ && chores_.empty();
+  const bool done = !rehearsal_ && chores_.empty();
+  // A frame that finished the warm-up with its time spent leaves the first picture to the next.
+  pictureWaits_ = cold && done && spent();
+  return done && !pictureWaits_;
 }
 
 // Draws the next step of the rehearsal: a pass over the whole screen, or in slices one material and at once all of
@@ -123,7 +137,9 @@ void Renderer::rehearse(WarmUp how) {
   const size_t materials = rehearsal_->scene().items.size();
   const size_t step = rehearsed_++;
   gl::Finish finish = finishOf(settings, windowSize());
-  if (step < kOpeningSteps) {
+  if (step == kBlurStep) {
+    graphics().pipeline.rehearseBlur(finish);
+  } else if (step < kOpeningSteps) {
     finish.motionBlur = step == kMotionBlurStep ? 1 : 0;
     const DrawList empty = rehearsal_->slice(0, 0);
     graphics().pipeline.draw(&empty, step == kBackgroundBlurStep ? rehearsal_->overlay() : Overlay{}, finish);

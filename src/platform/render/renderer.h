@@ -46,6 +46,9 @@ class Renderer : public System {
   // What one camera sees, without the canvas, for pictures inside the interface. Clear where nothing was drawn
   // when the camera's background is.
   Bitmap photograph(Ref<Camera> camera, ivec2 size);
+  // The same over `bands` calls, each drawing a horizontal band, so that a large picture can be spread over frames. The
+  // scene stays as it was between the calls, and the last answers the picture.
+  std::optional<Bitmap> photographBand(Ref<Camera> camera, ivec2 size, int band, int bands);
 
   void toggleFullscreen();
   ivec2 windowSize() const;
@@ -67,6 +70,7 @@ class Renderer : public System {
   int warmQuality_ = -1;  // the level for which this scene's shaders are compiled
   std::unique_ptr<Rehearsal> rehearsal_;
   size_t rehearsed_ = 0;                      // its steps drawn so far
+  bool pictureWaits_ = false;                 // for the frame after the warm-up
   std::deque<std::function<void()>> chores_;  // what warmUpAlso asked for
 };
 

@@ -213,12 +213,19 @@ TEST_F(RendererTest, TheOverlayIsClippedAndCanBlurWhatLiesBehind) {
   EXPECT_NEAR(seenAt(besideTheEdge).r, 0.4f, 0.3f);
 }
 
-TEST_F(RendererTest, APhotographIsClearAroundItsSubject) {
+TEST_F(RendererTest, APhotographIsClearAroundItsSubjectAndTheSameWhenTakenInBands) {
   show(card(kRed), {0, 1, 5});
   camera->background = Color(0);
   const Bitmap photo = renderer->photograph(camera, {32, 32});
   EXPECT_EQ(pixel(photo, {16, 10}), kRed);
   EXPECT_EQ(pixel(photo, {16, 22}), Color(0));
+
+  constexpr int kBands = 3;
+  for (int band = 0; band < kBands; ++band) {
+    const std::optional<Bitmap> banded = renderer->photographBand(camera, {32, 32}, band, kBands);
+    ASSERT_EQ(banded.has_value(), band == kBands - 1);
+    EXPECT_TRUE(!banded || banded->pixels == photo.pixels);
+  }
 }
 
 TEST_F(RendererTest, AMissingOrMalformedShaderIsFatal) {

@@ -15,6 +15,8 @@ namespace {
 
 const vec3 kStagePlace{0, -1000, 0};  // beyond the reach of every other camera
 const ivec2 kWidePixels{720, 540}, kTallPixels{720, 900};
+// A photograph in the warm-up is drawn a band at a time, as a whole one can hold a frame up for a tenth of a second.
+constexpr int kBands = 3;
 
 struct Actor {
   const char* body;
@@ -93,7 +95,13 @@ const std::vector<Shot>& shots() {
   return all;
 }
 
-Bitmap photograph(const Shot& shot) {
+// A shot's cars and camera, far below the scene, for as long as the photograph takes.
+struct Sitting {
+  Ref<Object> stage;
+  Ref<Camera> camera;
+};
+
+Sitting setUp(const Shot& shot) {
   const Ref<Object> stage = newObject("Mode picture");
   stage->setPosition(kStagePlace);
   addStudioLight(stage);
@@ -108,22 +116,33 @@ Bitmap photograph(const Shot& shot) {
   camera->object()->setLocalEulerAngles({1, 0, 0});
   camera->fieldOfView = shot.pixels == kTallPixels ? 44 : 42;
   camera->background = Color(0);
-  Bitmap picture = engine().system<Renderer>().photograph(camera, shot.pixels);
-  stage->setActive(false);
-  destroy(stage);
-  return picture;
+  return {stage, camera};
 }
 
 // Keeps the photographs for the launch.
 class Album : public System {
  public:
   const Bitmap& pictureOf(const Shot& shot) {
-    if (!pictures_.contains(shot.mode)) pictures_[shot.mode] = photograph(shot);
+    for (int band = 0; !pictures_.contains(shot.mode); ++band) takeBand(shot, band, 1);
     return pictures_[shot.mode];
+  }
+
+  // Draws one of `bands` bands of the shot's photograph, and keeps the picture after the last.
+  void takeBand(const Shot& shot, int band, int bands) {
+    if (pictures_.contains(shot.mode)) return;
+    if (band == 0 || !sitting_.stage) sitting_ = setUp(shot);
+    sitting_.stage->setActive(true);
+    std::optional<Bitmap> picture =
+        engine().system<Renderer>().photographBand(sitting_.camera, shot.pixels, band, bands);
+    sitting_.stage->setActive(false);
+    if (!picture) return;
+    pictures_[shot.mode] = std::move(*picture);
+    destroy(std::exchange(sitting_, {}).stage);
   }
 
  private:
   std::map<ModeButton, Bitmap> pictures_;
+  Sitting sitting_;
 };
 
 void paintProp(Painter& pen, vec2 card, const Prop& prop) {
@@ -167,9 +186,11 @@ Sprite modePicture(ModeButton mode) {
 
 void ModePhotographer::Awake() {
   for (const Shot& shot : shots()) {
-    engine().system<Renderer>().warmUpAlso([self = Ref<ModePhotographer>(this), &shot] {
-      if (self) engine().system<Album>().pictureOf(shot);
-    });
+    for (int band = 0; band < kBands; ++band) {
+      engine().system<Renderer>().warmUpAlso([self = Ref<ModePhotographer>(this), &shot, band] {
+        if (self) engine().system<Album>().takeBand(shot, band, kBands);
+      });
+    }
   }
 }
 

@@ -36,15 +36,21 @@ void Pipeline::drawScene(const DrawList& scene, const Finish& finish) {
   }
 }
 
+void Pipeline::rehearseBlur(const Finish& finish) { screenPass_.blur(window_.resize(finish.windowSize), 1); }
+
 void Pipeline::wait() { glFinish(); }
 
-Bitmap Pipeline::photograph(const DrawList& scene, ivec2 size) {
+std::optional<Bitmap> Pipeline::photograph(const DrawList& scene, ivec2 size, int band, int bands) {
   // Drawing large and shrinking smooths the edges with the shader variants that are compiled already.
-  Target large(Target::Kind::ColorAndDepth);
-  Target small(Target::Kind::Color);
-  scenePass_.draw(scene, large.resize(size * 2));
-  large.copyTo(small.resize(size));
-  return small.read();
+  const ivec2 large = size * 2;
+  const int bottom = large.y * band / bands, top = large.y * (band + 1) / bands;
+  scenePass_.draw(scene, photoLarge_.resize(large), PixelRect{{0, bottom}, {large.x, top - bottom}});
+  if (band + 1 < bands) return std::nullopt;
+  photoLarge_.copyTo(photoSmall_.resize(size));
+  Bitmap picture = photoSmall_.read();
+  photoLarge_.release();
+  photoSmall_.release();
+  return picture;
 }
 
 }  // namespace cc::gl

@@ -20,10 +20,14 @@ class Pipeline {
  public:
   // `scene` may be null.
   RenderStats draw(const DrawList* scene, const Overlay& overlay, const Finish& finish);
+  // Blurs the window as the overlay would, so that its shaders are compiled apart from the overlay's own.
+  void rehearseBlur(const Finish& finish);
   // Waits until everything asked for is drawn.
   static void wait();
   Bitmap readWindow() const { return window_.read(); }
-  Bitmap photograph(const DrawList& scene, ivec2 size);
+  // Drawn over `bands` calls, one horizontal band of it each, so that a large picture can be spread over frames; the
+  // last call answers the picture.
+  std::optional<Bitmap> photograph(const DrawList& scene, ivec2 size, int band, int bands);
 
  private:
   void drawScene(const DrawList& scene, const Finish& finish);
@@ -35,6 +39,8 @@ class Pipeline {
   Target window_{Target::Kind::Window};
   Target scene_{Target::Kind::ColorAndDepth};
   Target multisampled_{Target::Kind::Multisampled};
+  Target photoLarge_{Target::Kind::ColorAndDepth};
+  Target photoSmall_{Target::Kind::Color};
 };
 
 }  // namespace cc::gl

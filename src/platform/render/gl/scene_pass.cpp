@@ -60,10 +60,14 @@ ScenePass::ScenePass(Device& device) : device_(device) {
   glDepthFunc(GL_LEQUAL);
 }
 
-void ScenePass::draw(const DrawList& list, const Target& target) {
+void ScenePass::draw(const DrawList& list, const Target& target, std::optional<PixelRect> within) {
   glEnable(GL_DEPTH_TEST);
   if (list.shadows) drawShadowMap(list);
   device_.uploads.bind(list.reflections, kReflectionsUnit);
+  if (within) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(within->corner.x, within->corner.y, within->size.x, within->size.y);
+  }
   clear(target, list.background);
   glPolygonOffset(-1, -4);
 
@@ -81,7 +85,9 @@ void ScenePass::draw(const DrawList& list, const Target& target) {
     drawItems(list.mirrored, list, mirrored);
   }
   drawItems({floor, list.items.end()}, list, list.values);
-  for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL}) glDisable(capability);
+  for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL, GL_SCISSOR_TEST}) {
+    glDisable(capability);
+  }
 }
 
 void ScenePass::drawShadowMap(const DrawList& list) {

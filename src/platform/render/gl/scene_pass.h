@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "platform/render/draw_list.h"
@@ -8,12 +9,18 @@
 
 namespace cc::gl {
 
+// Some of a target's pixels, counted from its bottom left corner.
+struct PixelRect {
+  ivec2 corner, size;
+};
+
 // Draws a camera's list: the shadow map, the opaque surfaces above the floor, the mirror images, then the rest.
 class ScenePass {
  public:
   explicit ScenePass(Device& device);
 
-  void draw(const DrawList& list, const Target& target);
+  // Only within those pixels of the target when they are given.
+  void draw(const DrawList& list, const Target& target, std::optional<PixelRect> within = std::nullopt);
 
  private:
   void drawShadowMap(const DrawList& list);
