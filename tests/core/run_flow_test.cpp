@@ -11,6 +11,7 @@
 #include "modes/challenges.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "support/bare_run.h"
 
@@ -182,11 +183,14 @@ TEST_F(RunFlow, TheHelicopterIntroWaitsOutAPauseAndGivesTimeBack) {
   secondsUntil([this] { return scene.options->PitDangerPanel->activeSelf(); });
   EXPECT_EQ(Time::timeScale(), 0);
   EXPECT_NEAR(scene.camera->object()->position().z - player().object()->position().z, 150, 1);
+  const float& controlsShown = scene.controls->get<CanvasGroup>()->alpha;
+  EXPECT_EQ(controlsShown, 0);  // a pause could not be had, so its button is not offered
   scene.options->OnPressNextPitButton();
   runFor(2.5f);
   EXPECT_EQ(Time::timeScale(), 1);
   EXPECT_EQ(saved::HeliCutScene.get(), 1);
   EXPECT_TRUE(scene.controls->activeSelf());
+  EXPECT_EQ(controlsShown, 1);
 }
 
 TEST_F(RunFlow, TheFireWheelIsExplainedOnceAndItsPanelNeverEndsAPause) {

@@ -1,5 +1,6 @@
 #include "content/kit/ui.h"
 #include "content/scenes/run_parts.h"
+#include "content/screens/cut_scene_fade.h"
 #include "core/general.h"
 #include "core/mobile_buttons.h"
 #include "core/options_handler.h"
@@ -94,6 +95,8 @@ void addDrivingControls(RunScene& scene) {
   buttons.NOS_Effect1 = edges;
 
   const Widget controls(scene.controls);
+  // The helicopter's introduction holds time still: no pedal or pause has anything to do until it is over.
+  controls.opacity(1)->add<CutSceneFade>()->duringRevive = false;
   const Widget pedals = controls.group("Pedals");
   scene.pedals = pedals;
   addPedals(pedals, buttons);

@@ -1,9 +1,9 @@
 #include "content/kit/ui.h"
 #include "content/scenes/run_parts.h"
+#include "content/screens/cut_scene_fade.h"
 #include "core/dashboard_display.h"
 #include "core/dynamic_score_displayer.h"
 #include "core/player_handler.h"
-#include "core/smooth_follow.h"
 #include "platform/scene/animator.h"
 
 namespace cc {
@@ -14,17 +14,6 @@ using namespace theme;
 
 constexpr float kEdge = 16;
 constexpr float kSecondRow = -92;
-
-// Clears the numbers off the screen while a cut scene has it.
-class CutSceneFade : public Component {
-  void Update() override {
-    constexpr float kFadeRate = 4;
-    const bool introducing = SmoothFollow::instance && SmoothFollow::instance->introducingHelicopter();
-    float& alpha = get<CanvasGroup>()->alpha;
-    alpha =
-        moveTowards(alpha, introducing || QJ_PlayerHandler::isRevive ? 0 : 1, kFadeRate * Time::unscaledDeltaTime());
-  }
-};
 
 // The streaks come first, so that they slide in behind the panels beside them.
 void addStreaks(Widget panels, WVB_UIDashboardDisplay& hud) {
