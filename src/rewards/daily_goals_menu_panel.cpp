@@ -14,6 +14,7 @@ namespace cc {
 namespace {
 
 constexpr float kQuarter = 0.25f;
+constexpr float kFillSlack = 0.001f;  // a quarter the filling bar has reached counts, whatever the rounding
 constexpr float kStampWait = 2, kTopBarWait = 0.75f, kUnblockWait = 1.1f, kResetWait = 2.5f;
 constexpr float kTextsWait = 0.75f;
 constexpr int kStoreGoalDay = 4, kStoreButton = 1, kGarageButton = 2;
@@ -40,6 +41,7 @@ void DailyGoalsManager::showGoals() {
 void DailyGoalsManager::showBoosterBar(float fill) {
   boosterBoxScroll->setFillAmount(fill);
   boosterBoxClaimBtn->setActive(fill >= 1 && saved::BoosterBoxClaimed.get() == 0);
+  claimedTxt->text = fmt::format("{}/{}", int(fill / kQuarter + kFillSlack), kGoalsPerDay);
   streakTxt->text = fmt::format("STREAK {}/{}", saved::DailyGoalContinuity.within(0, kStreakDays), kStreakDays);
 }
 

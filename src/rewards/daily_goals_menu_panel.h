@@ -20,6 +20,7 @@ class DailyGoalsManager : public MenuFeature {
   Ref<Object> lerpingParticales;  // while the booster bar fills
   Ref<Image> boosterBoxScroll;
   Ref<Text> streakTxt;
+  Ref<Text> claimedTxt;  // the day's goals claimed, which the booster bar counts
   Ref<RewardPopUp> popUp;
   Ref<Object> noClick;
 

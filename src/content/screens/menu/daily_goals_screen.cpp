@@ -61,8 +61,12 @@ void addBoosterBar(const Widget& card, Ref<Manager> goals) {
   const Widget box = strip.image(sprites::boosterBox(), 84).at(anchor::kLeft, {14, 4}).pivot(anchor::kCenter);
   box->add<BoosterBoxAnimator>();
   strip.heading("BOOSTER BOX", 22).shadow().at(anchor::kTopLeft, {110, -10});
-  goals->streakTxt = strip.caption("", kGold).named("box.streak").at(anchor::kTopLeft, {290, -14});
-  goals->boosterBoxScroll = strip.bar({230, 16}, kOrange, kGold, kGoalsPerDay).at(anchor::kBottomLeft, {108, 22});
+  // Boxes opened in a row, apart from the bar, which counts the day's goals.
+  strip.icon(icon::kFlame, 20).color(kGold).at(anchor::kTopRight, {-122, -6});
+  goals->streakTxt =
+      strip.caption("", kGold).named("box.streak").width(96).align(Text::Align::Right).at(anchor::kTopRight, {-18, -8});
+  goals->boosterBoxScroll = strip.bar({190, 16}, kOrange, kGold, kGoalsPerDay).at(anchor::kBottomLeft, {108, 22});
+  goals->claimedTxt = strip.caption("").named("box.goals").at(anchor::kBottomLeft, {306, 22});
   goals->lerpingParticales = strip.image(sprites::glow(), {300, 60})
                                  .color(withAlpha(kGold, 0.6f))
                                  .additive()
@@ -73,7 +77,7 @@ void addBoosterBar(const Widget& card, Ref<Manager> goals) {
                                   .size({140, kSmallestControl})
                                   .withIcon(icon::kBox)
                                   .pulsing(1.05f)
-                                  .at(anchor::kRight, {-12, 0})
+                                  .at(anchor::kBottomRight, {-12, 4})
                                   .silent()
                                   .onClick(goals, &Manager::ClaimBoosterBox)
                                   .hidden();
