@@ -56,7 +56,7 @@ class GarageWindows : public MenuFeature {
   void showDecalPrice() const;
   void placePriceTag(Look look);
   void removePriceTag();
-  void acknowledge(Payment payment) const;
+  void acknowledge(Payment payment, std::string_view item) const;
 
   std::optional<Window> open_;
   int chosenItem_ = 0;  // of the open look window

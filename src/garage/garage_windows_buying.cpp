@@ -4,6 +4,7 @@
 #include "garage/garage_windows.h"
 #include "garage/item_pricing_ui.h"
 #include "garage/voucher_badges.h"
+#include "garage/voucher_note.h"
 
 namespace cc {
 
@@ -32,7 +33,7 @@ void GarageWindows::BuyRequiredProduct() {
   if (!look) return;
   const int car = stand->currentCar();
   const Payment payment = applyItem(car, *look, chosenItem_, itemCost(*look, chosenItem_));
-  acknowledge(payment);
+  acknowledge(payment, nameOf(*look));
   if (payment == Payment::Short) return;
   removePriceTag();
   at(lookWindows, int(*look)).showCar(car);
@@ -46,7 +47,7 @@ void GarageWindows::GoToCarUpgrades(int upgradeOption) {
   const int car = stand->currentCar();
   const Payment payment = buyUpgrade(car, upgradeOption);
   if (payment == Payment::Coins || payment == Payment::Voucher) addRankPoints(car, upgradeOption);
-  acknowledge(payment);
+  acknowledge(payment, upgradeName(upgradeOption));
   upgradeWindow.showCar(car);
   specs.showCar(car);
 }
@@ -56,11 +57,11 @@ void GarageWindows::ApplyCarModifications() {
   const Payment payment = pay(tuningCost());
   if (payment == Payment::Short) return menu->PlayBtnSound(MenuSound::Denied);
   tuning->save();
-  acknowledge(payment);
+  acknowledge(payment, kTuningName);
   showCustomisationBar();
 }
 
-void GarageWindows::acknowledge(Payment payment) const {
+void GarageWindows::acknowledge(Payment payment, std::string_view item) const {
   if (payment == Payment::Nothing) return;
   if (payment == Payment::Short) {
     menu->PlayBtnSound(MenuSound::Denied);
@@ -68,6 +69,7 @@ void GarageWindows::acknowledge(Payment payment) const {
     return;
   }
   menu->PlayBtnSound(MenuSound::Purchase);
+  if (payment == Payment::Voucher) VoucherNote::show(item);
   menu->ResetUIInfo();
   VoucherBadges::ShowIndicators();
   instantiate(purchaseParticles, kUp);

@@ -4,6 +4,7 @@
 #include "garage/pit_lane_table.h"
 #include "garage/saved_looks.h"
 #include "garage/voucher_badges.h"
+#include "garage/voucher_note.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/text.h"
 #include "world/car_modifier.h"
@@ -85,21 +86,22 @@ void PitGarage::GoToCarRimsChange(int rimNo) {
 void PitGarage::apply(Look look) {
   if (open_ != windowOf(look)) return;
   const Payment payment = applyItem(currentCar, look, chosenItem_, pitCost(look, chosenItem_));
-  acknowledge(payment);
+  acknowledge(payment, nameOf(look));
   if (payment == Payment::Short) return;
   closeWindows();
   ResetGarageCarSettings();
 }
 
 void PitGarage::GoToCarUpgrades(int upgradeOption) {
-  acknowledge(buyUpgrade(currentCar, upgradeOption));
+  acknowledge(buyUpgrade(currentCar, upgradeOption), upgradeName(upgradeOption));
   showUpgrades();
 }
 
-void PitGarage::acknowledge(Payment payment) {
+void PitGarage::acknowledge(Payment payment, std::string_view item) {
   if (payment == Payment::Nothing) return PlayBtnSound();
   if (payment == Payment::Short) return GoToOutofResources();
   buttonSounds->playOneShot(purchaseSound);
+  if (payment == Payment::Voucher) VoucherNote::show(item);
   ResetUIInfo(payment == Payment::Coins);
   VoucherBadges::ShowIndicators();
 }

@@ -57,7 +57,7 @@ class PitGarage : public Component {
   void choose(Look look, int item);
   void preview(Look look, int item);
   void apply(Look look);
-  void acknowledge(Payment payment);
+  void acknowledge(Payment payment, std::string_view item);
   void GoToOutofResources();
   void ResetUIInfo(bool showParticales);
   Routine showCoinEffect();

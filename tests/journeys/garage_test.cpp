@@ -140,8 +140,12 @@ TEST_F(GarageJourney, APreviewEndsWithItsWindowAndAVoucherBuysAtATap) {
   EXPECT_FALSE(canTap("paint.0") || canTap("tag.buy"));
 
   saved::WF_FreePaint.set(1);
-  tap({"garage.paint", "paint.1", "paint.2"});
+  tap({"garage.paint", "paint.1"});
+  EXPECT_TRUE(shows("FREE PAINT: A VOUCHER PAID FOR IT"));
+  tap({"paint.2"});
   EXPECT_EQ(CarSaveKeys(0).paint().get(), 1);
+  run("wait 3");
+  EXPECT_FALSE(shows("FREE PAINT: A VOUCHER PAID FOR IT")) << "the note goes by itself";
   run("until visible tag.buy");
   tap({"paint.1"});
   run("wait 0.1");

@@ -1,6 +1,7 @@
 #include "content/screens/garage/garage_widgets.h"
 
 #include "garage/item_pricing_ui.h"
+#include "garage/voucher_note.h"
 
 namespace cc {
 namespace {
@@ -42,6 +43,18 @@ Widget buildUpgradesTile(const Widget& row) {
 VoucherBadges::Badge buildVoucherBadge(const Widget& tile, const Cost& purchase) {
   const Widget dot = tile.badge().at(anchor::kTopRight, {-8, 12}).hidden();
   return {.dot = dot, .purchases = {purchase}, .count = dot};
+}
+
+void addVoucherNote(const Widget& parent) {
+  constexpr float kAboveWindows = 206;
+  const Ref<VoucherNote> note = parent->add<VoucherNote>();
+  const Widget plate = parent.image(sprites::plate(Style::Secondary), {680, 60})
+                           .named("VoucherNote")
+                           .at(anchor::kBottom, {0, kAboveWindows})
+                           .hidden();
+  note->note = plate.opacity(1);
+  plate.image(sprites::voucher(icon::kStar), 40).at(anchor::kLeft, {26, 0});
+  note->text = plate.label("").named("voucher.note").color(kWhite).wrap({580, 52}).at(24, 0);
 }
 
 UpgradeWindow buildUpgradeWindow(const Widget& parent, const std::function<void(int)>& pressed) {

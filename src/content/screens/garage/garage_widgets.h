@@ -17,6 +17,9 @@ Widget buildUpgradesTile(const Widget& row);  // "garage.upgrades"
 // A dot on the tile that counts the vouchers for that purchase.
 VoucherBadges::Badge buildVoucherBadge(const Widget& tile, const Cost& purchase);
 
+// A note above the look windows that a voucher paid; for VoucherNote::show.
+void addVoucherNote(const Widget& parent);
+
 // Hidden. Its controls are "paint.N", "rims.N", "decal.N", "neon.N" or "tint.N", by item number.
 LookWindow buildLookWindow(const Widget& parent, Look look, const std::function<void(int item)>& chosen);
 // Hidden. It leaves the place of the row's first tile free. Its controls are "upgrade.engine" and so on.

@@ -196,6 +196,7 @@ void addGarage(MenuScene& scene) {
   addCustomisationBar(garage);
   addWindows(garage);
   addTuningPanels(garage, *scene.menu);
+  addVoucherNote(garage.body);
   const Widget select = garage.body.mainButton("garage.select", "SELECT").at(anchor::kBottomRight, {-kMargin, 24});
   garage.browser->selectTxt = select.onClick(garage.browser, &GarageBrowser::SelectCurrentCar).part("label");
 

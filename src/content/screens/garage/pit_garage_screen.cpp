@@ -137,6 +137,7 @@ void addPitGarage(RunScene& scene, Ref<CheckPoint> pit) {
   addTiles(bar, garage);
   for (const Shelf& shelf : kShelves) addLookWindow(bar, garage, shelf);
   addUpgradeWindow(bar, garage);
+  addVoucherNote(screen.body);
   screen.body.mainButton("pit.continue", "CONTINUE")
       .at(anchor::kBottomRight, {-kMargin, 24})
       .onClick(pit, &CheckPoint::Skip);
