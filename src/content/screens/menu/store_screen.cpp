@@ -126,8 +126,10 @@ void addStore(MenuScene& scene) {
   store->storeSelectedTxt.front()->setActive(true);
 
   store->storeSelectionImgs = {sprites::panel(0.92f), sprites::plate(Style::Cyan)};
+  // Beside the title, clear of the wallets' changes, which drop out under the top bar on the right.
+  constexpr float kTabLeft = 330;
   const Widget tab = page.body.hotspot("store.magicbox", {260, kSmallestControl})
-                         .at(anchor::kTopRight, {-kMargin, -kTopBarHeight - 12})
+                         .at(anchor::kTopLeft, {kMargin + kTabLeft, -kTopBarHeight - 12})
                          .onClick(store, &StorePanel::GoToMagicBoxPanel);
   store->magicBoxBtn = tab.image(store->storeSelectionImgs[0], {260, kSmallestControl});
   tab.icon(icon::kBox).at(anchor::kLeft, {26, 0});
