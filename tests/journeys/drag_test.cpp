@@ -233,6 +233,23 @@ TEST_F(DragRacing, TheStartIsTimedWithThePedal) {
   EXPECT_TRUE(canTap("run.nos"));
 }
 
+// The first lesson can come in the very frame that shows the gear button, before anything has laid it out.
+TEST_F(DragRacing, TheShiftHintPointsAtTheGearButtonFromItsFirstFrame) {
+  run("load 1");
+  saved::GameMode.set(int(GameMode::Drag));
+  saved::RaceSelected.set(1);
+  run("load 3; until visible run.pause 30; wait 0.5");
+  ASSERT_TRUE(race().isTutorial);
+  ASSERT_FALSE(race().GearButtons->activeSelf());
+  race().SerRaceStart(DragRace::kRacing);
+  race().GearButtons->setActive(true);
+  race().ChangeGearTutorial();
+  run("wait 0.1");
+  const vec3 toButton = race().GearButtons->precisePosition() - race().hand->precisePosition();
+  EXPECT_NEAR(toButton.x, 105, 1);
+  EXPECT_NEAR(toButton.y, 0, 1);
+}
+
 // A missed shift brings the hint beside the gear button 2 s later, without holding the race, but not in top gear.
 TEST_F(DragRacing, ShiftGearNowNeverShowsInTopGear) {
   start({});

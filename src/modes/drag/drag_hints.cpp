@@ -6,6 +6,7 @@
 #include "modes/finish_line.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/control.h"
+#include "platform/ui/display_list.h"
 #include "platform/ui/text.h"
 
 namespace cc {
@@ -27,6 +28,8 @@ const Pointing kAtGearButton{{-105, 0, 0}, 270, {-251, 71, 0}};
 const Pointing kAtNosButton{{200, -50, 0}, 75, {200, 71, 0}};
 
 void point(Object& hand, Object& text, const Object& button, const Pointing& pointing) {
+  // The first hint comes in the frame that shows the gear button, which no layout has placed yet.
+  const DisplayList layout;
   const vec3 middle = hand.parent()->inverseTransformPoint(button.precisePosition());
   hand.setLocalPosition(middle + pointing.hand);
   hand.setLocalEulerAngles({0, 0, pointing.handDegrees});
