@@ -130,6 +130,8 @@ class WVB_CarControllerV3 : public Component {
   float _brakeInput() const;
   float _boostInput() const;
   float _steerInput() const { return steerInput + verticalAngle; }
+  // Degrees by which the rear wheels follow the front ones at low speed, on top of their own aid.
+  float crabAngle() const;
 
   void StartEngine();
   void KillEngine();
@@ -170,6 +172,7 @@ class WVB_CarControllerV3 : public Component {
 
   // car_engine.cpp
   void runEngine();
+  float slowShare() const;
   float slowSteerAngle() const;
   void updateRpm();
   void zoomWithGearChange();

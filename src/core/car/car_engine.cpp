@@ -43,11 +43,30 @@ void WVB_CarControllerV3::KillEngine() {
 
 void WVB_CarControllerV3::KillOrStartEngine() { engineRunning ? KillEngine() : StartEngine(); }
 
+// Whole up to half the speed at which the slow-speed helpers end, then fading.
+float WVB_CarControllerV3::slowShare() const {
+  return clamp01(2 - 2 * speed / WVB_Settings::Instance().slowHelpersUntil);
+}
+
 // One of the highway's helpers: without it a lane change at 40 km/h would take half as long again as at 120.
 float WVB_CarControllerV3::slowSteerAngle() const {
   if (!onHighway()) return 0;
   const WVB_Settings& settings = WVB_Settings::Instance();
-  return settings.slowSteerAngle * (1 - clamp01(speed / settings.slowSteeringUntil));
+  const float metresPerSecond = speed / kKmhPerMetrePerSecond;
+  if (metresPerSecond <= settings.slowSideSpeed) return settings.slowSteerAngle;
+  const float crossing = glm::degrees(std::asin(settings.slowSideSpeed / metresPerSecond));
+  return std::min(settings.slowSteerAngle, crossing) * slowShare();
+}
+
+// The other: the heading that the self-straightening allows is too shallow to cross a lane briskly at low speed, so
+// there the rear wheels turn with the front ones and the car crabs. They follow only as far as the driver steers: on
+// the straightening alone they would carry the car on sideways after the turn.
+float WVB_CarControllerV3::crabAngle() const {
+  if (!onHighway()) return 0;
+  const float steered = steerAngle * std::clamp(_steerInput(), -1.f, 1.f);
+  const float asked = steerAngle * std::clamp(steerInput, -1.f, 1.f);
+  if (steered * asked <= 0) return 0;
+  return std::copysign(std::min(std::abs(steered), std::abs(asked)), asked) * slowShare();
 }
 
 void WVB_CarControllerV3::runEngine() {

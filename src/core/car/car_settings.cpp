@@ -40,13 +40,15 @@ WVB_Settings readSettings(const Table& table) {
       .fixedTimeStep = table.number("physics_step"),
       .maxAngularVelocity = table.number("max_angular_velocity"),
       .slowSteerAngle = table.number("slow_steer_angle"),
-      .slowSteeringUntil = table.number("slow_steering_until"),
+      .slowSideSpeed = table.number("slow_side_speed"),
+      .slowHelpersUntil = table.number("slow_helpers_until"),
       .dontUseAnyParticleEffects = !table.flag("particles"),
       .useLightsAsVertexLights = table.flag("vertex_lights"),
       .useTelemetry = table.flag("telemetry"),
   };
   table.expect(settings.fixedTimeStep > 0, "physics_step", "a time above 0");
-  table.expect(settings.slowSteeringUntil > 0, "slow_steering_until", "a speed above 0");
+  table.expect(settings.slowSideSpeed > 0, "slow_side_speed", "a speed above 0");
+  table.expect(settings.slowHelpersUntil > 0, "slow_helpers_until", "a speed above 0");
   readSounds(table.table("sounds"), settings);
   return settings;
 }

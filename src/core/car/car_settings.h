@@ -31,9 +31,12 @@ struct WVB_Settings {
   bool overrideFixedTimeStep = false;
   float fixedTimeStep = 0;
   float maxAngularVelocity = 0;
-  // The least steering lock at low speed: this at a standstill, falling to none at the speed below.
-  float slowSteerAngle = 0;     // degrees
-  float slowSteeringUntil = 0;  // km/h
+  // The least steering lock at low speed: enough to cross at the speed below, but never more than this.
+  float slowSteerAngle = 0;  // degrees
+  float slowSideSpeed = 0;   // metres per second
+  // Both that and the rear wheels' steering with the front ones, which lets the car crab across a lane, are whole up to
+  // half of this speed and fade out by this speed.
+  float slowHelpersUntil = 0;  // km/h
 
   bool dontUseAnyParticleEffects = false;
   bool useLightsAsVertexLights = true;

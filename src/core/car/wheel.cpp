@@ -72,6 +72,7 @@ void WVB_WheelCollider::LateUpdate() {
   if (!car.enabled()) return;
   applyMotor();
   if (isFront()) wheelCollider->steerAngle = car.steerAngle * std::clamp(car._steerInput(), -1.f, 1.f);
+  if (isRear()) wheelCollider->steerAngle = car.crabAngle();
   applyBrakes();
   if (car.ESP) applyStabilityBrake();
   if (wheelModel) turnModel();

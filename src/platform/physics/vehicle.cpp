@@ -69,7 +69,9 @@ double Vehicle::steerAngleOf(const WheelCollider& wheel, double frontAngle) cons
   if (wheel.yawSteering == 0) return wheel.steerAngle;
   if (body_.fields.constraints & freeze::kRotationY) return frontAngle;
   const btVector3 heading = body_.bullet.getWorldTransform().getBasis().getColumn(2);
-  return within(wheel.yawSteering * btDegrees(std::atan2(heading.x(), heading.z())), kMostYawSteering);
+  const double againstYaw =
+      within(wheel.yawSteering * btDegrees(std::atan2(heading.x(), heading.z())), kMostYawSteering);
+  return againstYaw + wheel.steerAngle;
 }
 
 void Vehicle::addTyre(WheelCollider& wheel, double steerAngle) {

@@ -29,8 +29,8 @@ class WheelCollider : public Component {
   float forwardFriction = 2.5f;  // the most force along and across the tyre, per unit of load
   float sidewaysFriction = 6;
   float sideRate = 45;  // per second; how fast sideways sliding dies away
-  // An arcade aid for rear wheels: they steer by this many times the body's yaw from the z axis, or with the front
-  // wheels while the yaw is frozen. 0 is a wheel that follows `steerAngle`.
+  // An arcade aid for rear wheels: they steer by this many times the body's yaw from the z axis, and by `steerAngle`
+  // on top, or with the front wheels while the yaw is frozen. 0 is a wheel that follows `steerAngle` alone.
   float yawSteering = 0;
 
   float motorTorque = 0;

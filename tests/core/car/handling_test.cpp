@@ -57,14 +57,14 @@ TEST_P(Handling, ALaneChangeIsBriskAndEndsStraight) {
     float kmh;
     float mostSeconds, mostSecondsFrozen;  // with the car's yaw free and frozen
   };
-  // Below 45 km/h, or 30 with its yaw frozen, the car would have to slide across the lane almost sideways to make it
-  // in 0.9 s: turning it more than 15 degrees off the road makes it steer straight by itself.
-  const Run kRuns[] = {{0, 20, 1.55f, 1.1f},       {kTopCar, 20, 1.55f, 1.1f}, {0, 30, 1.2f, 0.9f},
-                       {kTopCar, 30, 1.2f, 0.9f},  {0, 40, 0.95f, 0.9f},       {kTopCar, 40, 0.95f, 0.9f},
-                       {0, 45, 0.9f, 0.9f},        {kTopCar, 50, 0.9f, 0.9f},  {0, 65, 0.9f, 0.9f},
-                       {kTopCar, 65, 0.9f, 0.9f},  {0, 110, 0.9f, 0.9f},       {0, 160, 0.9f, 0.9f},
-                       {3, 198, 0.9f, 0.9f},       {5, 230, 0.9f, 0.9f},       {kTopCar, 80, 0.9f, 0.9f},
-                       {kTopCar, 120, 0.9f, 0.9f}, {kTopCar, 200, 0.9f, 0.9f}, {kTopCar, 280, 0.9f, 0.9f}};
+  // Below 30 km/h the car crabs across with its rear wheels steering too. With its yaw free the straightening turns it
+  // back toward the road, which leaves the slowest a tenth of a second or two over.
+  const Run kRuns[] = {
+      {0, 10, 1.15f, 0.95f},     {kTopCar, 10, 1.05f, 0.9f}, {0, 20, 1.05f, 0.9f},       {kTopCar, 20, 1, 0.9f},
+      {0, 30, 0.9f, 0.9f},       {kTopCar, 30, 0.9f, 0.9f},  {0, 40, 0.9f, 0.9f},        {kTopCar, 40, 0.9f, 0.9f},
+      {0, 45, 0.9f, 0.9f},       {kTopCar, 50, 0.9f, 0.9f},  {0, 65, 0.9f, 0.9f},        {kTopCar, 65, 0.9f, 0.9f},
+      {0, 110, 0.9f, 0.9f},      {0, 160, 0.9f, 0.9f},       {3, 198, 0.9f, 0.9f},       {5, 230, 0.9f, 0.9f},
+      {kTopCar, 80, 0.9f, 0.9f}, {kTopCar, 120, 0.9f, 0.9f}, {kTopCar, 200, 0.9f, 0.9f}, {kTopCar, 280, 0.9f, 0.9f}};
   for (const unsigned frozen : {freeze::kNone, freeze::kRotationY}) {
     for (const Run& run : kRuns) {
       SCOPED_TRACE(testing::Message() << "car " << run.car << " at " << run.kmh << " frozen " << frozen);
