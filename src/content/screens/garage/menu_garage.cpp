@@ -47,8 +47,12 @@ void addFlare(const Widget& card) {
   const Widget spark = card.image(sprites::glow(), {1200, 420}).color(kCyan).additive();
   const auto flare = spark.at(anchor::kTopLeft).pivot(anchor::kCenter)->add<OccilatorKesh>();
   flare->SPEED = 0.01f;
+  constexpr float kStar = 44;
   for (const vec2 corner : {anchor::kBottomLeft, anchor::kTopRight}) {
-    const Widget star = card.image(sprites::sparkle(), 44).color(kCyan).additive().at(corner).pivot(anchor::kCenter);
+    // Centred on the corner itself, so that it lights the frame and not the figures inside.
+    const vec2 onCorner = (corner - anchor::kCenter) * kStar;
+    const Widget star =
+        card.image(sprites::sparkle(), kStar).color(kCyan).additive().at(corner, onCorner).pivot(anchor::kCenter);
     star->add<SinScalling>();
     flare->starsImg.push_back(star.hidden());
   }
