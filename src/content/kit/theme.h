@@ -32,6 +32,8 @@ inline constexpr float kTitleText = 48;
 inline constexpr float kMargin = 32;  // from the window's edge
 inline constexpr float kGap = 12;
 inline constexpr float kTopBarHeight = 70;
+inline constexpr float kCentreBelowTopBar = -kTopBarHeight / 2;  // of a dialog, in what the top bar leaves
+inline constexpr float kWalletWidth = 190;                       // a wallet's chip
 inline constexpr float kSmallestControl = 56;
 inline constexpr float kDrivingButton = 120;
 inline const vec2 kButtonSize{220, 64};

@@ -13,7 +13,6 @@ namespace {
 using namespace theme;
 
 constexpr float kTop = -kTopBarHeight - 22;
-constexpr float kWalletWidth = 190;
 
 struct Shelf {
   Look look;

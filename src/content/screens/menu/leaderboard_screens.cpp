@@ -9,7 +9,6 @@ using namespace theme;
 
 constexpr int kRows = 5;
 const vec2 kDialog{760, 520}, kBoardDialog{760, 580};
-constexpr float kDrop = -kTopBarHeight / 2;  // centres a dialog in what the top bar leaves
 
 Ref<Text> addBoardButton(const Widget& button, const Sprite& emblem, std::string title) {
   button.image(emblem, 110).at(0, 50);
@@ -27,7 +26,7 @@ LeaderboardPanel::Row addRow(const Widget& row, Color color) {
 
 Dialog addFrame(const MenuScene& scene, Panel panel, std::string name, std::string_view prefix, vec2 size) {
   const Dialog dialog = scene.overPages.dialog(std::move(name), "LEADERBOARDS", size);
-  dialog.body.at(0, kDrop);
+  dialog.body.at(0, kCentreBelowTopBar);
   dialog.closeButton(fmt::format("{}.close", prefix)).onClick(scene.menu, &MainMenuScript::ClosePanel, panel);
   scene.menu->setPanel(panel, dialog);
   return dialog;

@@ -9,7 +9,6 @@ namespace {
 using namespace theme;
 
 const vec2 kCardSize{300, 300};
-constexpr float kDrop = -kTopBarHeight / 2;
 
 struct PrizeLook {
   Sprite picture;
@@ -135,7 +134,7 @@ void addStore(MenuScene& scene) {
   tab.icon(icon::kBox).at(anchor::kLeft, {26, 0});
   tab.label("MAGIC BOX").at(12, 0);
 
-  const Widget content = page.body.group("content", {1200, 520}).at(0, kDrop - 30);
+  const Widget content = page.body.group("content", {1200, 520}).at(0, kCentreBelowTopBar - 30);
   addMagicBoxTab(scene, content, store);
   addRewardDialog(scene, store);
 }

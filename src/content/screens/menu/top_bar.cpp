@@ -8,7 +8,6 @@ namespace {
 
 using namespace theme;
 
-constexpr float kWalletWidth = 190;
 constexpr float kNameWidth = 330;
 
 void addProfile(const Widget& bar, MainMenuScript& menu) {
