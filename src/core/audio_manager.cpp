@@ -4,16 +4,11 @@
 #include "platform/audio/audio_source.h"
 
 namespace cc {
-namespace {
-
-constexpr float kFirstMusicVolume = 0.6f;
-
-}  // namespace
 
 void AudioManager::Start() {
   audioSource = get<AudioSource>();
   if (!saved::VOLUME.exists()) {
-    saved::VOLUME.set(1);
+    saved::VOLUME.set(kFirstVolume);
     saved::MusicVolume.set(kFirstMusicVolume);
   }
   audioSource->volume = saved::MusicVolume.get();

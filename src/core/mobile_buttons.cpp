@@ -18,7 +18,7 @@ namespace cc {
 namespace {
 
 constexpr int kBlurMemoryMb = 2000;
-constexpr float kFullNosInput = 2.5f;
+constexpr float kFullNosInput = WVB_CarControllerV3::kFullBoost;
 constexpr float kEmptyNos = WVB_CarControllerV3::kEmptyNos;
 constexpr float kNosEffectSpeed = 35;
 const Color kGoldenTint = rgb(0xFF7D00);

@@ -9,6 +9,7 @@
 #include "core/tags.h"
 #include "core/vantor_properties.h"
 #include "garage/check_point.h"
+#include "modes/ai_handler.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
 #include "world/road_pooling.h"
@@ -21,7 +22,6 @@ constexpr float kComboSeconds = 3;
 constexpr float kStallSpeed = 5;
 constexpr float kOffRoad = 10;
 constexpr float kShakeStep = 0.025f;
-constexpr float kRaceNos = 100;
 
 // Whether a triangle wave of that many half periods a second is in its upper half.
 bool flickerIsHigh(double rate) { return pingPong(float(std::fmod(Time::time() * rate, 2.0)), 1) > 0.5f; }
@@ -161,7 +161,7 @@ void QJ_PlayerHandler::OnRaceStart(Ref<Object> racer) {
   if (!racer) return;
   raceStart = true;
   ai = racer;
-  carController->NoS = kRaceNos;
+  carController->NoS = QJ_AIHandler::kRaceNos;
 }
 
 void QJ_PlayerHandler::OnRaceDecline(Ref<Object> racer) {

@@ -83,7 +83,8 @@ inline constexpr Moment beginerunlocktime{"beginerunlocktime"};
 inline constexpr Moment ExpertUnlockTime{"ExpertUnlockTime"};
 inline constexpr Int dumy{"dumy"};      // opens the expert category at 2
 inline constexpr Int tut{"tut"};        // the tutorial race is over
-inline constexpr Int nostut{"nostut"};  // the NOS hint: 1 to show, 2 done
+inline constexpr Int nostut{"nostut"};  // the NOS hint: kNosHintDue to show, kNosHintDone done
+inline constexpr int kNosHintDue = 1, kNosHintDone = 2;
 inline constexpr Int PerfectShifts{"PerfectShifts"};
 inline constexpr Numbered RaceWin{"Race{}Win"};
 inline constexpr Numbered RaceTotal{"Race{}Total"};
@@ -102,9 +103,10 @@ inline constexpr Int DontAskAgain{"DontAskAgain"};                  // the ratin
 inline constexpr Int Upgrades{"Upgrades"};                          // bought over all time
 inline constexpr Int NewUnlockedGarageCar{"NewUnlockedGarageCar"};  // -1: none to announce
 inline constexpr Int NotificationCounter{"NotificationCounter"};    // the highest affordable car announced
-inline constexpr Numbered ENV{"ENV{}"};                             // owned; from 1
+inline constexpr Numbered ENV{"ENV{}"};                             // kEnvOwned when owned; from 1
 inline constexpr Numbered Awards{"Awards{}"};                       // claimed
 inline constexpr Numbered RacesRewards{"RacesRewards{}"};           // claimed
+inline constexpr int kEnvOwned = 1;
 
 // The daily reward calendar.
 inline constexpr Moment DailyBonus{"DailyBonus"};  // the last claim

@@ -10,7 +10,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kExpert = 1, kPro = 2;
-constexpr int kNosLessonDone = 2;
 
 saved::Moment waitStartOf(int tier) { return tier == kExpert ? saved::beginerunlocktime : saved::ExpertUnlockTime; }
 
@@ -23,7 +22,7 @@ void skipDragLessons() {
   const bool lessonDue = saved::tut.get() == 0 || saved::nostut.get() == 0;
   if (saved::FirstTime.get() != 1 || !lessonDue) return;
   if (isGameMode(GameMode::Endless) || isGameMode(GameMode::Challenge)) return;
-  saved::nostut.set(kNosLessonDone);
+  saved::nostut.set(saved::kNosHintDone);
   saved::tut.set(1);
 }
 

@@ -1,12 +1,12 @@
 #include <algorithm>
 
+#include "menu/animation/animation_handler.h"
 #include "menu/main_menu.h"
 #include "platform/tween/tween.h"
 
 namespace cc {
 namespace {
 
-constexpr float kOpeningDelay = 0.15f;  // lets the old panel get out of the way
 constexpr float kEffectSeconds = 0.25f;
 
 void placeBody(Ref<Object> panel, int x) {
@@ -38,7 +38,7 @@ void MainMenuScript::GenericAnimPlayFunc(Ref<Object> obj, int startPoint, int en
 
 Routine MainMenuScript::runSlide(Ref<Object> obj, int startPoint, int endPoint, bool opening) {
   if (opening) {
-    co_await Seconds(kOpeningDelay);
+    co_await Seconds(AnimationHandler::kOpeningDelay);
     PlayBtnSound(MenuSound::Slide);
     obj->setActive(true);
   }

@@ -7,8 +7,6 @@
 namespace cc {
 namespace {
 
-constexpr int kOwned = 1;
-
 float towards(float from, float to, float fraction) { return from + (to - from) * fraction; }
 vec3 towards(vec3 from, vec3 to, float fraction) { return from + (to - from) * fraction; }
 vec3 flat(vec2 point) { return {point, 0}; }
@@ -52,7 +50,7 @@ void Move::OffZooming() {
 }
 
 void Move::SelectedEnv(int envNo) {
-  if (saved::ENV(envNo + 1).get() != kOwned) return;
+  if (saved::ENV(envNo + 1).get() != saved::kEnvOwned) return;
   targetPoint = at(envPoints, envNo);
   IsSelect = true;
   after(kSelectSeconds, [this] { OffZooming(); });

@@ -8,9 +8,7 @@
 namespace cc {
 namespace {
 
-constexpr int kOwned = 1;
-
-bool owned(int envNo) { return saved::ENV(envNo + 1).get() == kOwned; }
+bool owned(int envNo) { return saved::ENV(envNo + 1).get() == saved::kEnvOwned; }
 bool forSale(int envNo) { return envNo >= MapPanel::kFirstForSale && envNo <= MapPanel::kLastForSale; }
 
 }  // namespace
@@ -65,7 +63,7 @@ void MapPanel::ConfirmBuyEnviorment() {
   }
   saved::AWARDPOINTS.add(-silver);
   saved::Currency.add(-gold);
-  saved::ENV(envNo + 1).set(kOwned);
+  saved::ENV(envNo + 1).set(saved::kEnvOwned);
   saved::SelectedEnv.set(envNo);
   selectedEnviormentGlow = envNo;
   showEnvironments();

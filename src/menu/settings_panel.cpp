@@ -11,12 +11,10 @@
 namespace cc {
 namespace {
 
-constexpr float kFirstVolume = 1;
-constexpr float kFirstMusicVolume = 0.6f;
 constexpr int kTilt = 0, kButtons = 1;
 
-float savedVolume() { return clamp01(saved::VOLUME.get(kFirstVolume)); }
-float savedMusicVolume() { return clamp01(saved::MusicVolume.get(kFirstMusicVolume)); }
+float savedVolume() { return clamp01(saved::VOLUME.get(AudioManager::kFirstVolume)); }
+float savedMusicVolume() { return clamp01(saved::MusicVolume.get(AudioManager::kFirstMusicVolume)); }
 
 void setMusicVolume(float volume) {
   if (AudioManager::Instance) AudioManager::Instance->audioSource->volume = volume;
@@ -35,8 +33,8 @@ void SettingsPanel::Choice::choose(int index) {
 }
 
 void SettingsPanel::GoToSettings() {
-  saved::VOLUME.setIfAbsent(kFirstVolume);
-  saved::MusicVolume.setIfAbsent(kFirstMusicVolume);
+  saved::VOLUME.setIfAbsent(AudioManager::kFirstVolume);
+  saved::MusicVolume.setIfAbsent(AudioManager::kFirstMusicVolume);
   showSavedVolumes();
   qualitySettings.choose(saved::QUALITY.index(screen::kQualityLevels));
   difficultySettings.choose(saved::Difficulty.index(difficultySettings.indicators.size()));

@@ -34,8 +34,8 @@ void MenuStartUp::Start() {
     GoToUserInfoPanel();
   }
   if (saved::ENV(5).get() == 0 || saved::ENV(6).get() == 0) {
-    saved::ENV(5).set(1);
-    saved::ENV(6).set(1);
+    saved::ENV(5).set(saved::kEnvOwned);
+    saved::ENV(6).set(saved::kEnvOwned);
   }
   applySavedVolumes();
   menu->started.raise();

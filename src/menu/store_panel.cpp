@@ -5,11 +5,11 @@
 #include "platform/ui/control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "rewards/daily_goals.h"
 
 namespace cc {
 namespace {
 
-constexpr int kStoreGoalDay = 4;
 constexpr float kDimmed = 0.5f;
 constexpr float kTabAfterSeconds = 2 * MainMenuScript::animWaitTime;
 

@@ -14,7 +14,7 @@ class QJ_AIHandler : public Component {
  public:
   static constexpr float kInvitationNearest = 10;  // units ahead of the player, both ends excluded
   static constexpr float kInvitationFarthest = 30;
-  static constexpr float kRaceNos = 100;
+  static constexpr float kRaceNos = 100;        // both cars' NOS store as a traffic race starts
   static constexpr float kDeclineSeconds = 15;  // before a declined racer may ask again
 
   static inline Event<Ref<Object>, std::string> OnAiInvitationSend;  // the racer and its name

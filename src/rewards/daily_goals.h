@@ -9,7 +9,8 @@ namespace cc {
 
 inline constexpr int kGoalDays = 7;
 inline constexpr int kGoalsPerDay = 4;
-inline constexpr int kGoalGold = 500;  // for each goal claimed
+inline constexpr int kGoalGold = 500;    // for each goal claimed
+inline constexpr int kStoreGoalDay = 4;  // the day whose goal is a visit to the store
 
 struct Goal {
   // What the run in progress adds to the saved counter.

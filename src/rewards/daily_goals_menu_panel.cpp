@@ -17,7 +17,7 @@ constexpr float kQuarter = 0.25f;
 constexpr float kFillSlack = 0.001f;  // a quarter the filling bar has reached counts, whatever the rounding
 constexpr float kStampWait = 2, kTopBarWait = 0.75f, kUnblockWait = 1.1f, kResetWait = 2.5f;
 constexpr float kTextsWait = 0.75f;
-constexpr int kStoreGoalDay = 4, kStoreButton = 1, kGarageButton = 2;
+constexpr int kStoreButton = 1, kGarageButton = 2;
 
 int claimedGoals() { return countGoals(GoalState::Claimed); }
 

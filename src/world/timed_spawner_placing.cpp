@@ -24,7 +24,6 @@ constexpr int kSurprisesPerRun = 2;
 
 constexpr float kMagnetRowsDelay = 1;
 constexpr int kMagnetRowCoins = 10;
-constexpr float kEmptyNos = 5;
 constexpr float kNosDelay = 5;
 constexpr float kFirstGoldenNosDelay = 3;
 constexpr float kGoldenNosDelay = 10;
@@ -115,7 +114,7 @@ void SpawnPickUps2::placeNos(const QJ_PlayerHandler& player) {
     if (instantiatedBooster->position().z >= playerZ()) return;
     destroy(instantiatedBooster);
     NOSBool = true;
-  } else if (NOSBool && player.carController->NoS < kEmptyNos) {
+  } else if (NOSBool && player.carController->NoS < WVB_CarControllerV3::kEmptyNos) {
     NOSBool = false;
     startRoutine(PlaceNos());
   }

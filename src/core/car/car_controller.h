@@ -21,6 +21,7 @@ class WVB_CarControllerV3 : public Component {
 
   static constexpr float kEmptyNos = 5;         // at or below this, nothing burns
   static constexpr float kBoostRequest = 1.5f;  // a boost input above this asks for NOS
+  static constexpr float kFullBoost = 2.5f;     // the boost input of a NOS button held down
   static constexpr int kReverseGear = -1;
 
   static inline Event<Ref<WVB_CarControllerV3>> OnWVBPlayerSpawned;  // any car, when enabled and when started

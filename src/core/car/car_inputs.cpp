@@ -8,7 +8,6 @@
 namespace cc {
 namespace {
 
-constexpr float kFullBoost = 2.5f;
 constexpr float kYawOfMostCorrection = 30;
 constexpr float kMostCorrection = 2;
 

@@ -5,8 +5,6 @@
 namespace cc {
 namespace {
 
-constexpr float kOpeningDelay = 0.15f;
-
 // At its end, stops whatever else is moving `moved` and switches `closed` off, when there is one.
 void finish(Tween transition, Ref<Object> moved, Ref<Object> closed = {}) {
   transition.onComplete(moved, [moved, closed] {

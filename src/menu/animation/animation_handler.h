@@ -7,6 +7,8 @@ namespace cc {
 // Silent panel transitions, for any scene.
 class AnimationHandler : public Singleton<AnimationHandler> {
  public:
+  static constexpr float kOpeningDelay = 0.15f;  // before a panel slides in: lets the old one get out of the way
+
   float panelMovementTime = 0.5f;
   float panelScalingTime = 0.5f;
 

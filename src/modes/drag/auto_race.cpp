@@ -13,7 +13,6 @@ constexpr float kOpponentLaunchGas = 0.4f;
 // How fast the throttle opens again after a shift, per second.
 constexpr float kGasRateByGear[] = {0.375f, 0.105f, 0.125f, 0.175f, 0.275f, 0.375f};
 constexpr float kBoostingGasRate = 1.15f;
-constexpr float kFullBoost = 2.5f;
 constexpr float kWheelieSeconds = 4;
 constexpr float kShovesPerSecond = 40;
 constexpr float kShoveFadeRate = 0.5f;
@@ -51,7 +50,7 @@ float AutoRace::gas() const {
   return approach(rc->gasInput, 1.f, rate * Time::deltaTime());
 }
 
-void AutoRace::applyBoostEnemy() { rc->boostInput = rc->NoS > 1 ? kFullBoost : 1; }
+void AutoRace::applyBoostEnemy() { rc->boostInput = rc->NoS > 1 ? WVB_CarControllerV3::kFullBoost : 1; }
 
 void AutoRace::ChangeToWheelieCOM() {
   if (!Wheeliecar) return;

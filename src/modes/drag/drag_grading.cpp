@@ -16,7 +16,6 @@ namespace cc {
 namespace {
 
 constexpr float kGradeSeconds = 0.95f;
-constexpr int kNosLessonDue = 1;
 constexpr float kNosHintSeconds = 5;
 constexpr float kNosWorthAHint = 50;
 constexpr float kNosWorthAPress = 10;
@@ -59,7 +58,7 @@ void DragRace::ChangeGear() {
   }
   GearupOuline->setActive(false);
   endShiftHint();
-  if (saved::nostut.get() == kNosLessonDue && PlayerCar->currentGear == 1) invoke("NosTutorial", 0.65f);
+  if (saved::nostut.get() == saved::kNosHintDue && PlayerCar->currentGear == 1) invoke("NosTutorial", 0.65f);
   PlayClipAt(gearShift, sm->object()->position(), 0.65f);
 }
 

@@ -15,7 +15,6 @@ namespace {
 constexpr float kHintTimeScale = 0.01f;
 constexpr float kTypingSeconds = 0.25f;
 constexpr int kLastTaughtGear = 3;
-constexpr int kNosLessonDone = 2;
 
 // From the middle of the button, which keeps to its edge of the screen.
 struct Pointing {
@@ -96,7 +95,7 @@ void DragRace::DisableNosTut() {
   if (!std::exchange(teachingNos, false)) return;
   hideHint();
   GearUp->interactable = true;
-  saved::nostut.set(kNosLessonDone);
+  saved::nostut.set(saved::kNosHintDone);
 }
 
 }  // namespace cc

@@ -42,7 +42,7 @@ void saveCareerWin(int level, const WVB_CarControllerV3& winner) {
 void unlockAfterWin() {
   if (isTutorialRace()) {
     saved::tut.set(1);
-    saved::nostut.set(1);
+    saved::nostut.set(saved::kNosHintDue);
   }
   if (careerLevel() == kLevelThatOpensTiers && saved::RegulationUnlock.get() == 0) saved::RegulationUnlock.set(1);
   if (saved::RegulationUnlock.get() != int(category())) return;

@@ -8,6 +8,8 @@ namespace cc {
 struct Clock {
   static constexpr float kLongestFrame = 0.1f;
   static constexpr float kFirstFixedStep = 0.02f;
+  // Sums of float frame times fall a hair short of the round figures that the game waits for.
+  static constexpr double kTimeSlack = 1e-6;
 
   float timeScale = 1;
   float fixedStep = kFirstFixedStep;

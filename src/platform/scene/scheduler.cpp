@@ -3,8 +3,7 @@
 namespace cc {
 namespace {
 
-// Sums of float frame times fall a hair short of the round figures that the game waits for.
-constexpr double kTimeSlack = 1e-6;
+constexpr double kTimeSlack = Clock::kTimeSlack;
 
 }  // namespace
 

@@ -1,12 +1,13 @@
 #include "platform/tween/tween.h"
 
+#include "platform/scene/clock.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween_state.h"
 
 namespace cc {
 namespace {
 
-constexpr double kTimeSlack = 1e-6;
+constexpr double kTimeSlack = Clock::kTimeSlack;
 
 struct Tweens : System {
   std::vector<std::shared_ptr<Tween::State>> running;
