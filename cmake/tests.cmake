@@ -6,7 +6,7 @@ add_executable(closecall_tests ${test_sources})
 target_include_directories(closecall_tests PRIVATE tests)
 target_precompile_headers(closecall_tests PRIVATE ${COMMON_HEADERS} <gtest/gtest.h> <nlohmann/json.hpp>)
 target_link_libraries(closecall_tests PRIVATE playtest_driver GTest::gtest_main)
-add_dependencies(closecall_tests assets)
+add_dependencies(closecall_tests assets playtest)  # the kill soak starts the game as a process of its own
 
 # A few long processes rather than one for each test: those of a process share the generated models and textures.
 cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)

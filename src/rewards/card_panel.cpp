@@ -45,7 +45,12 @@ void CardPanel::EnableTapToClaim() {
   after(kLabelSeconds, [this] { tapToClaimLabel->setActive(true); });
 }
 
+// Both prizes are banked with the card in one frame, so that a stop in the middle of the count can neither pay a part
+// nor leave the card to pay again; the count only shows them.
 Routine CardPanel::payOut() {
+  saved::Currency.add(gold.coins);
+  saved::AWARDPOINTS.add(silver.coins);
+  saved::CardAvailable.set(0);
   for (Prize* prize : {&gold, &silver}) {
     const bool isGold = prize == &gold;
     co_await Seconds(isGold ? 1 : 0.5f);
@@ -53,19 +58,17 @@ Routine CardPanel::payOut() {
     const float secondsPerCoin = kCountSeconds / float(prize->coins);
     while (prize->coins > 0) {
       co_await Seconds(secondsPerCoin);
-      payCoin(*prize, isGold ? saved::Currency : saved::AWARDPOINTS);
+      countCoin(*prize);
     }
     prize->coinAnim->setActive(false);
   }
-  saved::CardAvailable.set(0);
   co_await Seconds(1);
   // The hand-off takes this panel away when the results are ready to be seen.
   gameOverPanel->ShowPanel();
 }
 
-void CardPanel::payCoin(Prize& prize, const SavedKey<int>& wallet) {
+void CardPanel::countCoin(Prize& prize) {
   prize.label->text = std::to_string(--prize.coins);
-  wallet.add(1);
   get<AudioSource>()->playOneShot(coinPickUp);
 }
 

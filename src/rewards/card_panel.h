@@ -2,7 +2,6 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/component.h"
-#include "platform/store/store.h"
 
 namespace cc {
 
@@ -14,7 +13,7 @@ class Text;
 class CardPanel : public Component {
  public:
   struct Prize {
-    Ref<Text> label;       // the coins still to be paid
+    Ref<Text> label;       // the coins still to be counted
     Ref<Object> coinAnim;  // shown while they are
     int coins = 0;
   };
@@ -37,7 +36,7 @@ class CardPanel : public Component {
  private:
   void Start() override;
   Routine payOut();
-  void payCoin(Prize& prize, const SavedKey<int>& wallet);
+  void countCoin(Prize& prize);
 };
 
 }  // namespace cc

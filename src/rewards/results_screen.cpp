@@ -53,9 +53,11 @@ void GUI_GameOver::ShowPanel() {
   if (isGameMode(GameMode::Challenge)) saved::playerdeaths(saved::ChallengeNumber.get()).add(1);
 }
 
+// The score and the coins of the run are banked in one frame, before any of it is shown.
 Routine GUI_GameOver::PlayScreen01() {
   creditScore();
   showFigures();
+  creditCoins();
   if (isGameMode(GameMode::Endless)) headingText->text = "G a m e   O v e r";
   if (isGameMode(GameMode::Challenge)) {
     if (!Mode_Challenges::complete) co_await Seconds(2 * kBeat);
@@ -94,7 +96,6 @@ void GUI_GameOver::showFigures() {
 }
 
 Routine GUI_GameOver::PlayScreen02() {
-  creditCoins();
   // The run is paid, so a player in a hurry may leave from here on.
   bottomButtons->setActive(true);
   totalRow->setActive(true);

@@ -46,7 +46,8 @@ TEST_F(RunGoals, APausedRunCountsEachMetreCloseCallAndMinuteOnce) {
   EXPECT_EQ(announced, (std::vector{0, 2})) << "each goal is announced once";
 }
 
-// The card waits through the crash, is paid coin by coin in full, and only then do the results come.
+// The card waits through the crash, is banked whole as its count begins, counts coin by coin, and only then do the
+// results come.
 TEST_F(RunGoals, ACardPickedInARunIsPaidBeforeTheResultsOpen) {
   run("until visible welcome.save; tap welcome.save; until visible main.play");
   saved::GameMode.set(1);
@@ -68,16 +69,21 @@ TEST_F(RunGoals, ACardPickedInARunIsPaidBeforeTheResultsOpen) {
 
   float shownFor = 0;
   for (; saved::CardAvailable.get() == 1; shownFor += 0.025f) {
-    ASSERT_LT(shownFor, 20) << "the card never finished paying";
+    ASSERT_LT(shownFor, 20) << "the card never paid";
+    EXPECT_EQ(saved::Currency.get(), gold) << "nothing before the count begins";
+    run("wait 0.025");
+  }
+  EXPECT_EQ(saved::Currency.get(), gold + goldPrize) << "the whole card at once";
+  EXPECT_EQ(saved::AWARDPOINTS.get(), silver + silverPrize);
+  for (; card->silver.label->text != "0"; shownFor += 0.025f) {
+    ASSERT_LT(shownFor, 20) << "the count never ended";
     EXPECT_FALSE(resultsShown());
     run("wait 0.025");
   }
-  EXPECT_EQ(saved::Currency.get(), gold + goldPrize);
-  EXPECT_EQ(saved::AWARDPOINTS.get(), silver + silverPrize);
   EXPECT_EQ(card->gold.label->text, "0");
-  EXPECT_EQ(card->silver.label->text, "0");
+  EXPECT_EQ(saved::Currency.get(), gold + goldPrize) << "the count pays nothing more";
   run("wait 0.9");
-  EXPECT_FALSE(resultsShown()) << "a second passes with the card paid";
+  EXPECT_FALSE(resultsShown()) << "a second passes with the card counted";
   run("until visible results.menu 10");
   EXPECT_FALSE(card->object()->activeSelf());
 }
