@@ -98,10 +98,8 @@ TEST_P(Feel, TheCarAndItsCameraMoveEvenlyFromTheStartToThirtyKilometresOut) {
   };
   runFor(1.5f);  // the fly-in reaches its vantage point, straight behind the car
   EXPECT_NEAR(camera.position().x, player().object()->position().x, 0.05);
-  watch("in the countdown", 2);
-  secondsUntil([this] { return player().gameStarted(); }, 10);
-  runFor(GetParam().frame());
-  watch("after the start", 3);
+  watch("in the countdown, through the start and after it", 5);
+  EXPECT_TRUE(player().gameStarted());
   player().object()->translate({0, 0, 30'000});
   runFor(8);
   watch("far out", 3);

@@ -1,5 +1,6 @@
 #include "content/models/effects.h"
 #include "content/scenes/run_parts.h"
+#include "core/camera_start_blend.h"
 #include "core/game_play_handler.h"
 #include "core/multi_view_camera.h"
 #include "core/options_handler.h"
@@ -67,6 +68,7 @@ void addFollowCamera(RunScene& scene) {
   effects::confetti(follow.confettiParticles);
   follow.confettiParticles->add<ConfettiOnlyForWinners>();
   addDangerZoom(scene.camera, scene.follow);
+  rig->add<CameraStartBlend>()->follow = scene.follow;
   scene.options->QJcamera = scene.camera;
 }
 
