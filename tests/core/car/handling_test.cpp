@@ -57,8 +57,9 @@ TEST_P(Handling, ALaneChangeIsBriskAndEndsStraight) {
     float kmh;
     float mostSeconds, mostSecondsFrozen;  // with the car's yaw free and frozen
   };
-  // Below 30 km/h the car crabs across with its rear wheels steering too. With its yaw free the straightening turns it
-  // back toward the road, which leaves the slowest a tenth of a second or two over.
+  // At low speed the car crabs across with its rear wheels steering too. Below 30 km/h with its yaw free the
+  // straightening turns it back toward the road, and at 10 km/h it must gather speed to cover a lane: those take up to
+  // a fifth of a second longer.
   const Run kRuns[] = {
       {0, 10, 1.15f, 0.95f},     {kTopCar, 10, 1.05f, 0.9f}, {0, 20, 1.05f, 0.9f},       {kTopCar, 20, 1, 0.9f},
       {0, 30, 0.9f, 0.9f},       {kTopCar, 30, 0.9f, 0.9f},  {0, 40, 0.9f, 0.9f},        {kTopCar, 40, 0.9f, 0.9f},
