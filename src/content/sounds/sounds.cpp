@@ -18,14 +18,6 @@ std::vector<AudioClip> clips(std::initializer_list<Sound> sounds) {
 
 AudioClip clip(Sound sound) { return AudioClip::load(kSoundFiles[size_t(sound)].name); }
 
-std::vector<AudioClip> gearShiftClips() { return clips({Sound::GearShift1, Sound::GearShift2, Sound::GearShift3}); }
-
-std::vector<AudioClip> exhaustFlameClips() {
-  return clips({Sound::ExhaustPop1, Sound::ExhaustPop2, Sound::ExhaustPop3});
-}
-
-std::vector<AudioClip> crashClips() { return clips({Sound::Crash1, Sound::Crash2, Sound::Crash3}); }
-
 std::vector<AudioClip> menuButtonClips() {
   using enum Sound;
   return clips({RimChange, Click, Purchase, Back, Denied, Notice, Reward, CoinGet, PanelSlide, CameraJump, WheelTick,
