@@ -2,7 +2,6 @@
 
 namespace cc::layers {
 
-inline constexpr int kDefault = 0;
 inline constexpr int kLookAhead = 2;  // a traffic car's view of the road ahead; rays pass through it
 inline constexpr int kTraffic = 8;
 inline constexpr int kAsphalt = 9;

@@ -102,7 +102,6 @@ inline constexpr Int DoubleCheck{"DoubleCheck"};
 inline constexpr Int DontAskAgain{"DontAskAgain"};                  // the rating prompt
 inline constexpr Int Upgrades{"Upgrades"};                          // bought over all time
 inline constexpr Int NewUnlockedGarageCar{"NewUnlockedGarageCar"};  // -1: none to announce
-inline constexpr Int NotificationCounter{"NotificationCounter"};    // the highest affordable car announced
 inline constexpr Numbered ENV{"ENV{}"};                             // kEnvOwned when owned; from 1
 inline constexpr Numbered Awards{"Awards{}"};                       // claimed
 inline constexpr Numbered RacesRewards{"RacesRewards{}"};           // claimed
