@@ -37,7 +37,6 @@ class Move : public Component {
   void SelectedEnv(int envNo);
 
   float fieldOfView() const;
-  bool isGliding() const { return IsSelect || zoomOut; }
 
  private:
   void Awake() override;

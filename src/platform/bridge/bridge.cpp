@@ -47,7 +47,5 @@ void QuitHelper::AN_Exit() const { engine().requestQuit(); }
 void startWebViewWarmUp() { engine().system<WebView>().warm = true; }
 bool isWebViewWarm() { return engine().system<WebView>().warm; }
 
-bool isAppInstalled(const std::string&) { return false; }
-
 }  // namespace bridge
 }  // namespace cc

@@ -18,6 +18,4 @@ struct QuitHelper {
 void startWebViewWarmUp();
 bool isWebViewWarm();
 
-bool isAppInstalled(const std::string& appId);
-
 }  // namespace cc::bridge

@@ -201,8 +201,7 @@ Painter& Painter::radialGradient(vec2 center, float radius, const std::vector<Gr
 }
 
 Painter& Painter::mode(Mode mode) {
-  static constexpr std::array kOperators{CAIRO_OPERATOR_OVER, CAIRO_OPERATOR_ADD, CAIRO_OPERATOR_ATOP,
-                                         CAIRO_OPERATOR_SOURCE, CAIRO_OPERATOR_DEST_OUT};
+  static constexpr std::array kOperators{CAIRO_OPERATOR_OVER, CAIRO_OPERATOR_ADD};
   cairo_set_operator(surface_->pen, kOperators[size_t(mode)]);
   return *this;
 }

@@ -46,7 +46,7 @@ class Painter {
   Painter& color(Color color);
   Painter& linearGradient(vec2 from, vec2 to, const std::vector<GradientStop>& stops);
   Painter& radialGradient(vec2 center, float radius, const std::vector<GradientStop>& stops);
-  enum class Mode { Over, Add, Atop, Replace, Erase };
+  enum class Mode { Over, Add };
   Painter& mode(Mode mode);
 
   Painter& fill();

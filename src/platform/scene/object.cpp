@@ -113,13 +113,6 @@ void Object::attach(std::unique_ptr<Component> component) {
   World::current().adopt(*added, *this);
 }
 
-void Object::notify(const std::function<void(Component&)>& call) {
-  for (size_t i = 0, count = components_.size(); i < count; ++i) {
-    Component& component = *components_[i];
-    if (component.isActiveAndEnabled()) guarded(component, [&] { call(component); });
-  }
-}
-
 void Object::sendMessage(std::string_view callName) {
   bool received = false;
   for (size_t i = 0, count = components_.size(); i < count; ++i) {

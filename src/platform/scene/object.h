@@ -127,8 +127,6 @@ class Object final : public Entity {
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // Runs `call` on each enabled component, logging what it throws.
-  void notify(const std::function<void(Component&)>& call);
   // Runs the call registered under that name on each component that has one; it is an error when none has.
   void sendMessage(std::string_view callName);
 
