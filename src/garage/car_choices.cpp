@@ -2,6 +2,7 @@
 
 #include "garage/car_save_keys.h"
 #include "garage/car_table.h"
+#include "garage/saved_looks.h"
 
 namespace cc {
 namespace {
@@ -39,12 +40,7 @@ int savedItem(int car, Look look) {
 
 void saveItem(int car, Look look, int item) {
   chosenKey(car, look).set(item);
-  if (look != Look::Paint) return;
-  const Color paint = at(carTable().paints, item);
-  const CarSaveKeys keys(car);
-  keys.colorR().set(paint.r);
-  keys.colorG().set(paint.g);
-  keys.colorB().set(paint.b);
+  if (look == Look::Paint) savePaint(car, at(carTable().paints, item));
 }
 
 bool ownsItem(int car, Look look, int item) {

@@ -29,6 +29,13 @@ CarStyle savedStyle(int garageIndex) {
           .tint = keys.tint().get(spec.defaultTint)};
 }
 
+void savePaint(int garageIndex, Color paint) {
+  const CarSaveKeys keys(garageIndex);
+  keys.colorR().set(paint.r);
+  keys.colorG().set(paint.g);
+  keys.colorB().set(paint.b);
+}
+
 Stance savedStance(int garageIndex) {
   const CarSaveKeys keys(garageIndex);
   const auto within = [](const SavedKey<float>& key, float most) { return savedWithin(key, -most, most); };

@@ -21,6 +21,8 @@ void setStance(const CarLooks& car, const Stance& stance);
 
 // What the player has chosen for a garage car, or else the car's first looks.
 CarStyle savedStyle(int garageIndex);
+// Keeps the paint's colour, which savedStyle reads back; its alpha is not kept.
+void savePaint(int garageIndex, Color paint);
 
 // Dresses a model in that style, with the saved stance.
 void dressAsSaved(const CarLooks& car, int garageIndex);

@@ -92,12 +92,7 @@ void CarModifier::SetSpeed() {
 
 void CarModifier::SetCarColor(float r, float g, float b, float a) { setPaint(looks(), {r, g, b, a}); }
 
-void CarModifier::SaveColor(float r, float g, float b, float /*a*/) {
-  const CarSaveKeys keys(garageIndex);
-  keys.colorR().set(r);
-  keys.colorG().set(g);
-  keys.colorB().set(b);
-}
+void CarModifier::SaveColor(float r, float g, float b, float a) { savePaint(garageIndex, {r, g, b, a}); }
 
 void CarModifier::ApplyWheelieEffect() {
   thisCarController->COM = WheelieCOM;
