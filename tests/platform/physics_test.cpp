@@ -143,7 +143,6 @@ TEST_F(PhysicsTest, RaysFindTheNearestAllowedBoxFromOutside) {
   EXPECT_NEAR(hit->normal.z, -1, 1e-4);
   EXPECT_FALSE(physics::raycast(vec3(0), kForward, 7.9f));
   EXPECT_NEAR(physics::raycast(vec3(0), kForward, 50, ~0u, physics::Triggers::Hit)->distance, 2.5, 1e-4);
-  EXPECT_EQ(physics::overlapSphere({0, 0, 15}, 4).size(), 1u);
 }
 
 TEST_F(PhysicsTest, ADroppedBoxComesToRestAndSurvivesANonsenseForce) {

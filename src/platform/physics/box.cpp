@@ -49,12 +49,6 @@ Box Box::of(const Collider& collider) {
   return {btTransform(toBullet(object.rotation()), toBullet(center)), toBullet(glm::abs(collider.size) * scale * 0.5f)};
 }
 
-double Box::distanceTo(const btVector3& point) const {
-  btVector3 outside = pose.invXform(point).absolute() - half;
-  outside.setMax(kNoMotion);
-  return outside.length();
-}
-
 std::optional<Box::Crossing> Box::crossedBy(const btVector3& origin, const btVector3& direction, double length) const {
   const btVector3 start = pose.invXform(origin);
   const btVector3 heading = direction * pose.getBasis();

@@ -31,7 +31,6 @@ struct Box {
   Box moved(const btVector3& offset) const { return {btTransform(pose.getBasis(), pose.getOrigin() + offset), half}; }
   // Half the size of its axis-aligned bounds.
   btVector3 reach() const { return pose.getBasis().absolute() * half; }
-  double distanceTo(const btVector3& point) const;
 
   // Where a ray from outside first meets it. `direction` is a unit vector.
   std::optional<Crossing> crossedBy(const btVector3& origin, const btVector3& direction, double length) const;

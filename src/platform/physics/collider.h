@@ -26,7 +26,6 @@ class Collider : public Component {
 struct Contact {
   vec3 point;
   vec3 normal;  // points at the receiver
-  Ref<Collider> thisCollider;
 };
 
 struct Collision {

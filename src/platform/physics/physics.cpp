@@ -20,14 +20,6 @@ std::optional<RayHit> raycast(vec3 origin, vec3 direction, float length, uint32_
   return nearest;
 }
 
-std::vector<Ref<Collider>> overlapSphere(vec3 center, float radius) {
-  std::vector<Ref<Collider>> found;
-  for (const Shape& shape : physicsWorld().shapes()) {
-    if (Box::of(*shape.collider).distanceTo(toBullet(center)) <= radius) found.push_back(shape.collider);
-  }
-  return found;
-}
-
 void setLayersMeet(int first, int second, bool meet) { physicsWorld().setLayersMeet(first, second, meet); }
 
 }  // namespace cc::physics

@@ -25,8 +25,6 @@ enum class Triggers { Ignore, Hit };
 std::optional<RayHit> raycast(vec3 origin, vec3 direction, float length, uint32_t layerMask = kDefaultRayMask,
                               Triggers triggers = Triggers::Ignore);
 
-std::vector<Ref<Collider>> overlapSphere(vec3 center, float radius);
-
 // Every pair of layers meets, in contacts and in triggers, until told otherwise. Lasts for the engine's life.
 void setLayersMeet(int first, int second, bool meet);
 

@@ -22,8 +22,7 @@ TouchList::Touch describe(const Meeting& meeting) {
     collision.collider = meeting.sides[1 - side]->collider;
     collision.relativeVelocity = fromBullet(meeting.relativeVelocity * sign);
     for (const Meeting::Point& point : meeting.points) {
-      collision.contacts.push_back(
-          {fromBullet(center + point.fromCenter[side]), fromBullet(point.normal * sign), own.collider});
+      collision.contacts.push_back({fromBullet(center + point.fromCenter[side]), fromBullet(point.normal * sign)});
     }
   }
   return touch;

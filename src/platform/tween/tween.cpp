@@ -32,10 +32,7 @@ void Tween::State::advance() {
   const float step = unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
   elapsed += step;
   if (step == 0 || elapsed < delay) return;
-  if (!apply) {
-    started();
-    apply = begin();
-  }
+  if (!apply) apply = begin();
   while (owner && elapsed + kTimeSlack >= delay + double(seconds) * (passesDone + 1)) {
     show(1);
     const bool last = ++passesDone == passes;
@@ -79,10 +76,6 @@ Tween Tween::loops(int passes, Loop loop) const {
 
 Tween Tween::unscaled(bool unscaled) const {
   return edit([&](State& state) { state.unscaled = unscaled; });
-}
-
-Tween Tween::onStart(Ref<Entity> owner, std::function<void()> callback) const {
-  return edit([&](State& state) { state.started = {owner, std::move(callback)}; });
 }
 
 Tween Tween::onStep(Ref<Entity> owner, std::function<void()> callback) const {

@@ -27,7 +27,6 @@ class Tween {
   Tween unscaled(bool unscaled = true) const;
 
   // A callback is skipped when its `owner` is gone.
-  Tween onStart(Ref<Entity> owner, std::function<void()> callback) const;
   Tween onStep(Ref<Entity> owner, std::function<void()> callback) const;  // after each pass
   Tween onComplete(Ref<Entity> owner, std::function<void()> callback) const;
 

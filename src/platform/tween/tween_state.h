@@ -24,7 +24,6 @@ struct Tween::State {
   int passes = 1;
   Loop loop = Loop::Restart;
   bool unscaled = false;
-  Callback started;
   Callback stepped;
   Callback completed;
 
