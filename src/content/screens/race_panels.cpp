@@ -3,6 +3,7 @@
 #include "content/kit/brushes.h"
 #include "content/kit/ui.h"
 #include "content/scenes/run_parts.h"
+#include "content/screens/race_purse.h"
 #include "content/sounds/sounds.h"
 #include "core/options_handler.h"
 #include "modes/ai_handler.h"
@@ -10,7 +11,6 @@
 #include "platform/render/painter.h"
 #include "platform/scene/animator.h"
 #include "platform/tween/tween_animation.h"
-#include "world/race_won_reward.h"
 
 namespace cc {
 namespace {
@@ -20,7 +20,6 @@ using namespace theme;
 
 constexpr float kResultSeconds = 3.5f;
 constexpr float kGaugeSide = 104;
-constexpr float kPurseCoin = 40;
 
 void popsIn(Widget widget) {
   widget->add<TweenAnimation>([object = widget.object()](TweenAnimation&) {
@@ -186,52 +185,11 @@ Dialog winDialog(const RunScene& scene, std::string title) {
   return dialog;
 }
 
-// One kind of coin, counted out a coin at each step of the tween of the glow behind it, which goes out at the end.
-struct PurseRow {
-  Ref<Text> count;
-  Ref<TweenAnimation> steps;
-};
-
-PurseRow addPurseRow(const Widget& purse, const Sprite& coin, vec2 side, Ref<EndlessRaceWonReward> reward,
-                     void (EndlessRaceWonReward::*paid)()) {
-  const Widget kind = purse.group("Coins", {130, kPurseCoin}).at(side);
-  const Ref<Object> glow = kind.shine(kPurseCoin * 2).at(kLeft, {-kPurseCoin / 2, 0}).object();
-  kind.image(coin, kPurseCoin).at(kLeft);
-  const Ref<Text> count = kind.number("0", 30).at(kLeft, {kPurseCoin + 10, 0});
-  // Unscaled, for the panel stands over a stopped clock; each step then takes a frame.
-  const auto steps = glow->add<TweenAnimation>([glow, reward, paid](TweenAnimation& self) {
-    return tween::value(glow, 0, 1, self.duration, [](float) {})
-        .ease(Ease::Linear)
-        .loops(Tween::kForever)
-        .unscaled()
-        .onStep(reward, [reward, paid] { (*reward.*paid)(); });
-  });
-  return {count, steps};
-}
-
-// The purse of an outrun win: the gold that the race paid and a bonus of silver, counted out into the wallet.
-void addPurse(const Widget& purse) {
-  const auto reward = purse->add<EndlessRaceWonReward>();
-  reward->paidGold = QJ_OptionsHandler::kOutrunCoins;
-  reward->CoinGet = clip(Sound::CoinGet);
-  reward->audioSource = purse->add<AudioSource>();
-  reward->audioSource->ignoreListenerPause = true;
-  const PurseRow gold =
-      addPurseRow(purse, sprites::goldCoin(), kLeft, reward, &EndlessRaceWonReward::OnStepCompleteGold);
-  const PurseRow silver =
-      addPurseRow(purse, sprites::silverCoin(), anchor::kRight, reward, &EndlessRaceWonReward::OnStepCompleteSilver);
-  gold.count->color = kGold;
-  reward->goldCoins = gold.count;
-  reward->goldAnimation = gold.steps;
-  reward->SilverCoins = silver.count;
-  reward->silverAnimation = silver.steps;
-}
-
 void addOutrunWin(const RunScene& scene) {
   const Dialog dialog = winDialog(scene, "OUTRUN WON!");
   dialog.body.caption("YOU BEAT", kMuted).at(0, 72);
   scene.options->opponentName = dialog.body.heading("", kHeadingText).named("racewin.opponent").at(0, 40);
-  addPurse(dialog.body.group("Purse", {320, kPurseCoin}).at(0, -10));
+  addRacePurse(dialog.body).at(0, -10);
   dialog.buttons.mainButton("racewin.continue", "DRIVE ON")
       .withIcon(icon::kPlay)
       .onClick(scene.options, &QJ_OptionsHandler::ResetCam);
