@@ -63,7 +63,7 @@ TEST_F(Vehicles, TablesAreCompleteAndEveryUpgradeRisesWithItsPrice) {
     }
   }
   for (const std::vector<int>& prices : priceTable().upgrades) EXPECT_LT(prices.at(0), prices.at(1));
-  EXPECT_EQ(racerLiveries().size(), 10u);
+  EXPECT_EQ(racerLiveries().size(), size_t(kGarageCars));
   EXPECT_GE(dragLiveries().size(), 11u);
 
   std::set<std::string> trafficBodies;

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "garage/car_table.h"
 #include "platform/store/table.h"
 
 namespace cc {
 namespace {
 
-constexpr size_t kRacers = 10;
 constexpr size_t kDragOpponents = 11;
 constexpr int kSmokedGlass = 1;
 
@@ -26,7 +26,7 @@ std::vector<Livery> readLiveries(std::string_view key, size_t needed) {
 }  // namespace
 
 const std::vector<Livery>& racerLiveries() {
-  static const auto liveries = readLiveries("racers", kRacers);
+  static const auto liveries = readLiveries("racers", kGarageCars);
   return liveries;
 }
 

@@ -13,7 +13,8 @@ struct Livery {
   CarStyle style;
 };
 
-// Both come from assets/liveries.toml, slowest first: ten racers, and at least eleven drag opponents.
+// Both come from assets/liveries.toml, slowest first: a racer for each garage car, which drives
+// with that car's handling, and at least eleven drag opponents.
 const std::vector<Livery>& racerLiveries();
 const std::vector<Livery>& dragLiveries();
 
