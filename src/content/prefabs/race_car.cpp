@@ -131,6 +131,9 @@ RaceCar buildRaceCar(int garageIndex, CarRole role, const std::optional<Livery>&
   car.controller = addController(car.root, garageIndex);
   car.controller->AIController = !player;
   if (role == CarRole::Racer) car.controller->maxEngineSoundVolume = kRacerEngineVolume;
+  // Only a drag car pulls away from a standstill. On the road a car that braked hard has had no throttle for a while,
+  // and the margin would then hold its clutch open in first gear, leaving it no drive to cross a lane.
+  car.controller->useClutchMarginAtFirstGear = role == CarRole::DragPlayer || role == CarRole::DragOpponent;
   car.controller->COM = car.orgCOM = car.root->addChild("COM", car.rigid->centerOfMass);
   car.wheelieCOM = car.root->addChild("Wheelie COM", aboveRoad({0, 0.7f, -kWheelieMassSetback}));
   addEngineNote(car.controller, garageIndex);

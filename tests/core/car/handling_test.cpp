@@ -58,10 +58,10 @@ TEST_P(Handling, ALaneChangeIsBriskAndEndsStraight) {
     float mostSeconds, mostSecondsFrozen;  // with the car's yaw free and frozen
   };
   // At low speed the car crabs across with its rear wheels steering too. Below 30 km/h with its yaw free the
-  // straightening turns it back toward the road, and at 10 km/h it must gather speed to cover a lane: those take up to
-  // a fifth of a second longer.
+  // straightening keeps its path within about 50 degrees of the road, and on a light throttle a car at 20 km/h or less
+  // gathers no speed to make up for it: those take up to a tenth of a second longer.
   const Run kRuns[] = {
-      {0, 10, 1.15f, 0.95f},     {kTopCar, 10, 1.05f, 0.9f}, {0, 20, 1.05f, 0.9f},       {kTopCar, 20, 1, 0.9f},
+      {0, 10, 1, 0.9f},          {kTopCar, 10, 0.95f, 0.9f}, {0, 20, 0.97f, 0.9f},       {kTopCar, 20, 0.95f, 0.9f},
       {0, 30, 0.9f, 0.9f},       {kTopCar, 30, 0.9f, 0.9f},  {0, 40, 0.9f, 0.9f},        {kTopCar, 40, 0.9f, 0.9f},
       {0, 45, 0.9f, 0.9f},       {kTopCar, 50, 0.9f, 0.9f},  {0, 65, 0.9f, 0.9f},        {kTopCar, 65, 0.9f, 0.9f},
       {0, 110, 0.9f, 0.9f},      {0, 160, 0.9f, 0.9f},       {3, 198, 0.9f, 0.9f},       {5, 230, 0.9f, 0.9f},
