@@ -5,6 +5,7 @@
 #include "garage/saved_looks.h"
 #include "garage/voucher_badges.h"
 #include "garage/voucher_note.h"
+#include "menu/main_menu.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/text.h"
 #include "world/car_modifier.h"
@@ -13,7 +14,6 @@ namespace cc {
 namespace {
 
 constexpr float kRimChangeSeconds = 0.1f;
-constexpr float kSoundLockSeconds = 0.2f;
 constexpr float kCoinEffectSeconds = 1.5f;
 
 Cost pitCost(Look look, int item) {
@@ -128,7 +128,7 @@ Routine PitGarage::showCoinEffect() {
 void PitGarage::PlayBtnSound() {
   if (std::exchange(panelSoundPlaying, true)) return;
   buttonSounds->playOneShot(btnSounds);
-  after(kSoundLockSeconds, [this] { panelSoundPlaying = false; });
+  after(MainMenuScript::kSoundLockSeconds, [this] { panelSoundPlaying = false; });
 }
 
 }  // namespace cc

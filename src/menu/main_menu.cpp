@@ -10,7 +10,6 @@
 namespace cc {
 namespace {
 
-constexpr float kSoundLockSeconds = 0.2f;
 constexpr float kExperiencePerBar = 1000;
 
 }  // namespace

@@ -28,6 +28,8 @@ class MainMenuScript : public Component {
   static constexpr int screenPanelLeftAxis = -1800;
   static constexpr int screenPanelRightAxis = 1800;
   static constexpr float animWaitTime = 0.25f;
+  // A button sound drops any other asked for this soon after it, here and in the pit lane's garage.
+  static constexpr float kSoundLockSeconds = 0.2f;
 
   static constexpr int kGarageCamera = 0;
   static constexpr int kMenuCamera = 1;
