@@ -8,6 +8,9 @@
 // The windows that the menu's garage and the pit lane share. Each is given a parent that fills the screen.
 namespace cc {
 
+// The top of the car's name and figures in either garage, below the top bar.
+inline constexpr float kGarageHeaderTop = -theme::kTopBarHeight - 22;
+
 // A row of tiles along the bottom left; the look windows open just above it.
 inline const vec2 kGarageTileSize{112, 84};
 Widget buildTileRow(const Widget& parent);

@@ -59,18 +59,18 @@ void addFlare(const Widget& card) {
 }
 
 void addDescription(const Garage& garage) {
-  constexpr float kTop = -kTopBarHeight - 22;
   GarageBrowser& browser = *garage.browser;
   // Dims the wall's neon tubes behind the words.
   garage.body.image(sprites::glow(), {1100, 330}).at(anchor::kTopLeft, {-400, 40}).color(kInk);
-  browser.categoryTxt = garage.body.caption("").named("category").shadow().at(anchor::kTopLeft, {kMargin + 8, kTop});
-  const Widget title = garage.body.row(20).at(anchor::kTopLeft, {kMargin + 4, kTop - 20});
+  browser.categoryTxt =
+      garage.body.caption("").named("category").shadow().at(anchor::kTopLeft, {kMargin + 8, kGarageHeaderTop});
+  const Widget title = garage.body.row(20).at(anchor::kTopLeft, {kMargin + 4, kGarageHeaderTop - 20});
   title.get<Layout>()->alignment = anchor::kLeft;
   browser.nameTxt = title.heading("", kTitleText).named("car name").shadow();
   browser.gradeTxt = title.tag("", Style::Primary, {52, 40});
   garage.windows->specs = buildSpecPanel(garage.body);
   addFlare(Widget(garage.windows->specs.root));
-  Widget(garage.windows->specs.root).at(anchor::kTopLeft, {kMargin, kTop - 88});
+  Widget(garage.windows->specs.root).at(anchor::kTopLeft, {kMargin, kGarageHeaderTop - 88});
 }
 
 Widget bindTile(const Garage& garage, const Widget& tile, Window window) {

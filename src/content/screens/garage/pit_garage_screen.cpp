@@ -12,8 +12,6 @@ namespace {
 
 using namespace theme;
 
-constexpr float kTop = -kTopBarHeight - 22;
-
 struct Shelf {
   Look look;
   void (PitGarage::*preview)(int);
@@ -53,12 +51,12 @@ void addTopBar(const Ui& ui, Ref<CheckPoint> pit, PitGarage& garage) {
 }
 
 void addBrowser(const Widget& body, Ref<CheckPoint> pit) {
-  const Widget plate = body.panel({400, 92}).at(anchor::kTopLeft, {kMargin - 8, kTop + 6});
+  const Widget plate = body.panel({400, 92}).at(anchor::kTopLeft, {kMargin - 8, kGarageHeaderTop + 6});
   pit->categoryTxt = plate.caption("").at(anchor::kTopLeft, {28, -12});
   const Widget title = plate.row(16).at(anchor::kTopLeft, {22, -32});
   pit->nameTxt = title.heading("", 42).named("pit.car");
   pit->gradeTxt = title.tag("", Style::Primary, {48, 36});
-  const Widget speed = body.panel({200, 68}).at(anchor::kTopRight, {-kMargin, kTop + 6});
+  const Widget speed = body.panel({200, 68}).at(anchor::kTopRight, {-kMargin, kGarageHeaderTop + 6});
   speed.caption("TOP SPEED").at(2, 18);
   pit->topSpeedTxt = speed.number("", 32).at(-2, -10).width(164);
 
@@ -104,7 +102,7 @@ void addUpgradeWindow(const Widget& bar, Ref<PitGarage> garage) {
   const Widget done = buildTileRow(window).tile("garage.upgrades", icon::kLeft, "DONE").size(kGarageTileSize);
   bindTile(done, garage, PitGarage::kUpgrades);
   garage->specs = buildSpecPanel(window);
-  Widget(garage->specs.root).at(anchor::kTopRight, {-kMargin - 84, kTop - 76});
+  Widget(garage->specs.root).at(anchor::kTopRight, {-kMargin - 84, kGarageHeaderTop - 76});
   const Widget note = window.panel({370, 32}).at(anchor::kBottomLeft, {kMargin + kGarageTileSize.x + 6, 178});
   note.caption("UPGRADES COUNT FROM YOUR NEXT RUN", kPale).width(340);
 }
