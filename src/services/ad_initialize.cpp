@@ -35,8 +35,4 @@ void adInitialize::requestAdmobRewarded() {
   if (const auto manager = AdsManager::Instance()) manager->RequestRewardBasedVideo(admobRewardedVideo);
 }
 
-void adInitialize::showRewardedVexoAD() {
-  if (const auto manager = AdsManager::Instance()) manager->ShowRewardedVideoAd();
-}
-
 }  // namespace cc

@@ -16,7 +16,6 @@ class adInitialize : public Component {
   bool isTesting = false;
 
   void requestAdmobRewarded();
-  void showRewardedVexoAD();
 
  private:
   void Awake() override;

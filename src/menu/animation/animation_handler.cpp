@@ -19,18 +19,6 @@ void AnimationHandler::ScaleX_PanelAnim(Ref<Object> obj, float finalScale, float
   finish(scaleAxis(obj, tween::kX, initialScale, finalScale, panelScalingTime), obj);
 }
 
-void AnimationHandler::ScaleY_PanelAnim(Ref<Object> obj, float finalScale, float initialScale) const {
-  finish(scaleAxis(obj, tween::kY, initialScale, finalScale, panelScalingTime), obj);
-}
-
-void AnimationHandler::DeScaleX_PanelAnim(Ref<Object> obj, float finalScale, float initialScale) const {
-  finish(scaleAxis(obj, tween::kX, initialScale, finalScale, panelScalingTime), obj, obj);
-}
-
-void AnimationHandler::DeScaleY_PanelAnim(Ref<Object> obj, float finalScale, float initialScale) const {
-  finish(scaleAxis(obj, tween::kY, initialScale, finalScale, panelScalingTime), obj, obj);
-}
-
 void AnimationHandler::GenericAnimPlayFunc(Ref<Object> obj, float startPoint, float endPoint, bool opening) {
   const auto slide = [=, seconds = panelMovementTime] {
     if (!obj) return;  // its scene may have ended during the delay

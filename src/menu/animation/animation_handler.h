@@ -13,10 +13,6 @@ class AnimationHandler : public Singleton<AnimationHandler> {
   float panelScalingTime = 0.5f;
 
   void ScaleX_PanelAnim(Ref<Object> obj, float finalScale, float initialScale) const;
-  void ScaleY_PanelAnim(Ref<Object> obj, float finalScale, float initialScale) const;
-  // These two switch the object off afterwards.
-  void DeScaleX_PanelAnim(Ref<Object> obj, float finalScale, float initialScale) const;
-  void DeScaleY_PanelAnim(Ref<Object> obj, float finalScale, float initialScale) const;
   // Slides the panel's first child; a panel that is not opening is switched off afterwards.
   void GenericAnimPlayFunc(Ref<Object> obj, float startPoint, float endPoint, bool opening);
 };

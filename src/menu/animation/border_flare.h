@@ -39,8 +39,6 @@ class FlareBorderMovement : public BorderFlare {
   int flareDirection = 0;
   int movement = 1;
 
-  void UpdatingLerpPosition(float newStart, float newTarget);
-
  private:
   void Start() override;
   void Update() override;
