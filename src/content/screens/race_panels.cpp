@@ -181,7 +181,9 @@ Dialog winDialog(const RunScene& scene, std::string title) {
   scene.options->winRacepanal = dialog;
   popsIn(dialog.body);
   playsWhenShown(dialog.body, Sound::Win);
-  dialog.body.shine(260).at(0, 150);
+  // Behind the panel, so that it rises from the title's plate rather than washing over the title.
+  const Widget shine = Widget(dialog.body->parent()).shine(300).at(0, 170);
+  shine->setSiblingIndex(dialog.body->siblingIndex());
   return dialog;
 }
 
