@@ -102,8 +102,10 @@ void boom(Site& site) {
     site.matt(i % 2 ? 0xFFFFFF : 0xE02828).box({kStripe * (float(i) + 0.3f), 0, 0}, {kStripe, 0.2f, 0.1f});
 }
 
-// A television crew's camera by the drive-in, on a tripod: its head is a piece of its own, so that it can turn.
-constexpr vec3 kTripodFoot{-1.5f, 0, kBoxZ - 5};
+// A television crew's camera past the box, on a tripod: its head is a piece of its own, so that it can turn. It stands
+// beyond the parked car, where it films the car coming in and going out and never stands between the pit garage's
+// view and the car.
+constexpr vec3 kTripodFoot{-2.2f, 0, kBoxZ + 9.5f};
 constexpr float kHeadHeight = 1.55f;
 
 void tripod(Site& site) {
