@@ -75,6 +75,7 @@ void ScrollView::turnTo(int page) {
   canSwipe = false;
   lastScreenPosition = screenPosition;
   lerpTimer = 0;
+  if (turned) turned(counter);
 }
 
 void ScrollView::placePages() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/scene/component.h"
 
 namespace cc {
@@ -12,8 +14,9 @@ class ScrollView : public Component {
   std::vector<Ref<RectTransform>> introImages;  // the pages; each has an Image
   Ref<RectTransform> cartoonWindow;             // as wide as a page
   float spaceBetweenProfileImages = 30;
-  float swipeThrustHold = 30;  // pixels
-  int counter = 0;             // the page in focus
+  float swipeThrustHold = 30;            // pixels
+  int counter = 0;                       // the page in focus
+  std::function<void(int page)> turned;  // told of the page in focus whenever a swipe or a tap settles on one
 
   // Goes there, provided that the touch which pressed the button was a tap and not a swipe.
   void GoToDesiredPos(int pos);

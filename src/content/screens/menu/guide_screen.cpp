@@ -54,12 +54,14 @@ void addGuide(MenuScene& scene) {
   const Widget dots = screen.body.row(14).at(0, kDotsY);
   for (int index = 0; const GuidePage& page : kPages) {
     view->introImages.push_back(addPage(pages, page, index + 1).get<RectTransform>());
-    dots.button(fmt::format("guide.page.{}", index + 1), std::to_string(index + 1))
+    dots.tab(fmt::format("guide.page.{}", index + 1), std::to_string(index + 1))
         .size(vec2(kSmallestControl))
         .onClick(view, &ScrollView::GoToDesiredPos, index);
     ++index;
   }
   view->cartoonWindow = view->introImages.front();
+  view->turned = [dots](int page) { dots.select(page); };
+  dots.select(0);
   screen.body.caption("Swipe the pages, or tap a number", kMuted).at(anchor::kBottomRight, {-kMargin, 34});
 }
 
