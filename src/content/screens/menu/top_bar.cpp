@@ -34,10 +34,12 @@ Ref<Object> addFlash(const Widget& chip) {
   return flash;
 }
 
-// The change of the wallet drops out under it and fades, then switches itself off.
+// The change of the wallet drops out under it and fades, then switches itself off. It ends left of the menu's column
+// of round buttons below the wallet, so that it never falls on one.
 Ref<Text> addChange(const Widget& chip) {
   constexpr float kTop = -40, kDrop = 34, kSeconds = 1.4f;
-  const Widget change = chip.number("", 26).color(kGold).outline().at(anchor::kRight, {-16, kTop}).hidden();
+  constexpr float kRight = -(kSmallestControl + kGap);
+  const Widget change = chip.number("", 26).color(kGold).outline().at(anchor::kRight, {kRight, kTop}).hidden();
   const Ref<Object> moved = change;
   const Ref<Text> text = change.get<Text>();
   const Curve drop{{{0, kTop}, {kSeconds, kTop - kDrop}}, Curve::Shape::Smooth};
