@@ -19,8 +19,9 @@ Option& addOption(Widget row, std::string_view screen, std::string_view name, st
 Widget addSteeringOptions(Widget parent, std::string_view screen) {
   using Steering = QJ_Controller_Type;
   const Widget row = parent.row();
-  addOption<Steering>(row, screen, "buttons", "BUTTONS").controllerType = Steering::Type::keypad;
+  // In the order of the settings panel's steering choice.
   addOption<Steering>(row, screen, "tilt", "TILT").controllerType = Steering::Type::accelerometer;
+  addOption<Steering>(row, screen, "buttons", "BUTTONS").controllerType = Steering::Type::keypad;
   return row;
 }
 
