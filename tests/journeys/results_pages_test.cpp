@@ -57,6 +57,9 @@ TEST_F(ResultsPages, TwoThousandPointsOpenTheLevelUpPageAndNoAdTakesNone) {
   run("until visible offer.upgrade 20");  // the first car has room for upgrades
   EXPECT_FALSE(canTap("levelup.claim")) << "short of a level";
   EXPECT_FALSE(canTap("rate.star.1")) << "never on the first launch";
+  EXPECT_FALSE(canTap("goal.claim.0")) << "the offer covers the day's goals, and a tap on it reaches none of them";
+  run("tap offer.close; wait 0.5");
+  EXPECT_TRUE(canTap("goal.claim.0")) << "the distance goal is met, and shows again with the offer closed";
 
   run("tap results.menu; until scene 1 30");
   saved::XP.set(2600);

@@ -15,9 +15,9 @@ namespace {
 
 using namespace theme;
 
-// Opaque, as it lies over the logo.
+// Opaque and blocking, as it lies over the logo or the day's goals.
 Widget addSuggestionCard(const Widget& place, Color accent) {
-  const Widget card = popsIn(place.image(sprites::rounded(14), 0).color(kInk).stretch());
+  const Widget card = popsIn(place.image(sprites::rounded(14), 0).color(kInk).stretch().blocking());
   card.image(sprites::card(accent), 0).stretch();
   return card;
 }
