@@ -12,6 +12,10 @@ constexpr float kMostHelpedSpeed = 10;  // metres per second
 constexpr float kSteeringHelpDivisor = 500;
 constexpr float kLargestSteadyTurn = 10;  // degrees in one step
 constexpr float kLeastAssistedSpeed = 25;
+// How much of a crab, the rear wheels steering with the front ones, the steering helper takes for a turn. All of it
+// would twist a slow car toward the crossing against its own tyres, which then scrub its speed away; none of it would
+// leave the body square to the road while the car slides sideways.
+constexpr float kCrabTakenForTurn = 0.5f;
 
 float travelOf(const WheelCollider& wheel) { return wheel.extension() / wheel.suspensionDistance; }
 
@@ -41,7 +45,8 @@ void WVB_CarControllerV3::helpSteering() {
   velocityYaw =
       approach(velocityYaw, std::clamp(turning / 3, -kMostVelocityYaw, kMostVelocityYaw), 20 * Time::deltaTime());
 
-  const float steered = FrontLeftWheelCollider->wheelCollider->steerAngle;
+  const float crab = RearLeftWheelCollider->wheelCollider->steerAngle;
+  const float steered = FrontLeftWheelCollider->wheelCollider->steerAngle - (1 - kCrabTakenForTurn) * crab;
   const float lag =
       std::copysign(angleBetween(angleAxis(steered, kUp), angleAxis(velocityYaw, kUp)), steered - velocityYaw);
   const float twist = steerHelperAngularVelStrength * lag * std::clamp(forward, -kMostHelpedSpeed, kMostHelpedSpeed);

@@ -55,17 +55,11 @@ TEST_P(Handling, ALaneChangeIsBriskAndEndsStraight) {
   struct Run {
     int car;
     float kmh;
-    float mostSeconds, mostSecondsFrozen;  // with the car's yaw free and frozen
   };
-  // At low speed the car crabs across with its rear wheels steering too. Below 30 km/h with its yaw free the
-  // straightening keeps its path within about 50 degrees of the road, and on a light throttle a car at 20 km/h or less
-  // gathers no speed to make up for it: those take up to a tenth of a second longer.
-  const Run kRuns[] = {
-      {0, 10, 1, 0.9f},          {kTopCar, 10, 0.95f, 0.9f}, {0, 20, 0.97f, 0.9f},       {kTopCar, 20, 0.95f, 0.9f},
-      {0, 30, 0.9f, 0.9f},       {kTopCar, 30, 0.9f, 0.9f},  {0, 40, 0.9f, 0.9f},        {kTopCar, 40, 0.9f, 0.9f},
-      {0, 45, 0.9f, 0.9f},       {kTopCar, 50, 0.9f, 0.9f},  {0, 65, 0.9f, 0.9f},        {kTopCar, 65, 0.9f, 0.9f},
-      {0, 110, 0.9f, 0.9f},      {0, 160, 0.9f, 0.9f},       {3, 198, 0.9f, 0.9f},       {5, 230, 0.9f, 0.9f},
-      {kTopCar, 80, 0.9f, 0.9f}, {kTopCar, 120, 0.9f, 0.9f}, {kTopCar, 200, 0.9f, 0.9f}, {kTopCar, 280, 0.9f, 0.9f}};
+  const Run kRuns[] = {{0, 10},       {kTopCar, 10}, {0, 20},        {kTopCar, 20},  {0, 30},
+                       {kTopCar, 30}, {0, 40},       {kTopCar, 40},  {0, 45},        {kTopCar, 50},
+                       {0, 65},       {kTopCar, 65}, {0, 110},       {0, 160},       {3, 198},
+                       {5, 230},      {kTopCar, 80}, {kTopCar, 120}, {kTopCar, 200}, {kTopCar, 280}};
   for (const unsigned frozen : {freeze::kNone, freeze::kRotationY}) {
     for (const Run& run : kRuns) {
       SCOPED_TRACE(testing::Message() << "car " << run.car << " at " << run.kmh << " frozen " << frozen);
@@ -75,7 +69,7 @@ TEST_P(Handling, ALaneChangeIsBriskAndEndsStraight) {
       driver->steer = 1;
       const float seconds = driveUntil([&] { return position().x >= -1.9f; }, 3);
       EXPECT_GE(seconds, 0.5);
-      EXPECT_LE(seconds, frozen ? run.mostSecondsFrozen : run.mostSeconds);
+      EXPECT_LE(seconds, 0.9);
       driver->steer = 0;
       drive(0.5f);
       EXPECT_NEAR(yaw(), 0, 0.2);
