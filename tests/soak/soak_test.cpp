@@ -1,11 +1,14 @@
 #include "soak/soak.h"
 
+#include <map>
 #include <random>
+#include <set>
 
 #include "core/saved_keys.h"
 #include "platform/scene/scenes.h"
 #include "platform/store/saved_state.h"
 #include "platform/ui/inspection.h"
+#include "soak/resident_memory.h"
 #include "support/journey.h"
 
 namespace cc {
@@ -14,6 +17,16 @@ namespace {
 constexpr float kLongestDeadScreen = 25;  // seconds
 constexpr float kLongestSlowMotion = 25;
 constexpr int kModes[] = {1, 2, 6, 7, 8};
+// What an endless run may still gain in its second half, in megabytes, as its heap settles; a leak of 200 bytes a
+// physics step would add 18.
+constexpr long kMostSecondHalfGrowthMb = 16;
+// The address checker's allocator holds freed memory back and keeps all it has taken, so only an ordinary build's
+// resident memory is the game's own.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kResidentMemoryIsTheGames = false;
+#else
+constexpr bool kResidentMemoryIsTheGames = true;
+#endif
 
 std::vector<std::string> reachableControls() {
   std::vector<std::string> names;
@@ -131,16 +144,26 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ScrambledSaveSoak, testing::Range(1, 1 + soakSiz
 
 using LongSoak = Soak;
 
-TEST_F(LongSoak, AnEndlessRunLogsNoErrorAndItsObjectsLevelOff) {
+TEST_F(LongSoak, AnEndlessRunLogsNoErrorAndItsObjectsAndMemoryLevelOff) {
   run("load 1; set int GameMode 1; load 3; autopilot avoid");
+  const int minutes = soakSize(6, 60);
+  // Early, once the run is under way; halfway; at the end.
+  const std::set<int> weighings = {std::max(1, minutes / 12), minutes / 2, minutes};
   std::vector<int> objects;
-  for (int minute = 0; minute < soakSize(6, 60); ++minute) {
+  std::map<int, long> residentAt;
+  for (int minute = 1; minute <= minutes; ++minute) {
     run("wait 60");
     objects.push_back(state()["objects"]);
+    if (weighings.contains(minute)) residentAt[minute] = residentMb();
   }
   ASSERT_TRUE(state()["player"]["distance"] > objects.size()) << "the run stopped: " << run("ui").dump();
   const auto half = objects.begin() + std::ssize(objects) / 2;
   EXPECT_LT(*std::min_element(half, objects.end()), *std::max_element(objects.begin(), half) + 50);
+  if (!kResidentMemoryIsTheGames) return;
+  for (const auto& [minute, megabytes] : residentAt) {
+    fmt::print("Resident memory after {} minutes of an endless run: {} MB\n", minute, megabytes);
+  }
+  EXPECT_LE(residentAt[minutes], residentAt[minutes / 2] + kMostSecondHalfGrowthMb) << "the memory kept growing";
 }
 
 TEST_F(LongSoak, SceneChangesLeaveNothingBehind) {
