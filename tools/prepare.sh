@@ -28,8 +28,10 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# A compiler can take a gigabyte, so memory limits the jobs as well as cores do.
+# A compiler can take a gigabyte, so memory limits the jobs as well as cores do. CMAKE_BUILD_PARALLEL_LEVEL, when set,
+# has the last word.
 job_count() {
+  [ -z "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ] || { echo "$CMAKE_BUILD_PARALLEL_LEVEL"; return; }
   local by_memory
   by_memory=$(awk '/^MemTotal/ { print int($2 / 1000000) + 1 }' /proc/meminfo)
   echo $((by_memory < $(nproc) ? by_memory : $(nproc)))
@@ -41,9 +43,10 @@ build() {
   cmake --build "$root/$2" --target "${@:3}" --parallel "$(job_count)"
 }
 
-# run_tests FOLDER [CTEST OPTION...]
+# run_tests FOLDER [CTEST OPTION...]: as many at once as there are cores, or as CTEST_PARALLEL_LEVEL says.
 run_tests() {
-  ctest --test-dir "$root/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
+  ctest --test-dir "$root/$1" --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --output-on-failure --no-tests=error \
+    "${@:2}"
 }
 
 use_sanitizer_options() {
