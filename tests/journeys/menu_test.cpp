@@ -12,7 +12,6 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
-#include "platform/ui/inspection.h"
 #include "platform/ui/text.h"
 #include "support/journey.h"
 
@@ -27,13 +26,6 @@ class Menu : public Journey {
   }
 
   void welcome() { tap({"welcome.save"}); }
-
-  std::string textOf(std::string_view name) const {
-    for (const auto& shown : inspection::texts()) {
-      if (shown.name == name) return shown.text;
-    }
-    return "(not shown)";
-  }
 
   // One letter for each level: locked, done, or open.
   static std::string marksOf(const LevelList& list) {

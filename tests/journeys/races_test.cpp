@@ -6,7 +6,6 @@
 #include "core/start_panel.h"
 #include "modes/ai_handler.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/ui/inspection.h"
 #include "platform/ui/text.h"
 #include "support/journey.h"
 
@@ -17,13 +16,6 @@ class Races : public Journey {
  protected:
   void tap(std::initializer_list<std::string_view> controls) {
     for (const std::string_view control : controls) run(fmt::format("until visible {0} 30; tap {0}", control));
-  }
-
-  std::string textOf(std::string_view name) const {
-    for (const auto& shown : inspection::texts()) {
-      if (shown.name == name) return shown.text;
-    }
-    return "(not shown)";
   }
 
   // Runs until some text on screen holds the words.

@@ -1,7 +1,6 @@
 #include "core/saved_keys.h"
 #include "menu/map_table.h"
 #include "menu/store_panel.h"
-#include "platform/ui/inspection.h"
 #include "support/journey.h"
 
 namespace cc {
@@ -12,13 +11,6 @@ class Store : public Journey {
   void openStore(int boxes) {
     saved::MagicBox.set(boxes);
     run("until visible main.store 20; tap main.store; until visible store.magicbox 5; wait 2.5");
-  }
-
-  std::string textOf(std::string_view name) const {
-    for (const auto& shown : inspection::texts()) {
-      if (shown.name == name) return shown.text;
-    }
-    return "(not shown)";
   }
 };
 

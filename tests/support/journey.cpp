@@ -52,6 +52,13 @@ bool Journey::shows(std::string_view words) const {
                              [&](const auto& shown) { return shown.text.find(words) != std::string::npos; });
 }
 
+std::string Journey::textOf(std::string_view name) const {
+  for (const auto& shown : inspection::texts()) {
+    if (shown.name == name) return shown.text;
+  }
+  return "(not shown)";
+}
+
 std::vector<Json> Journey::sent(std::string_view eventName) {
   const Json news = run("events")["events"];
   events_.insert(events_.end(), news.begin(), news.end());

@@ -34,6 +34,8 @@ class Journey : public testing::Test {
   bool canTap(std::string_view control) const;
   // Some text on screen holds these words.
   bool shows(std::string_view words) const;
+  // The text of that name on screen, or "(not shown)".
+  std::string textOf(std::string_view name) const;
   // The parameters of each event of that name that this launch has sent so far.
   std::vector<Json> sent(std::string_view eventName);
 
