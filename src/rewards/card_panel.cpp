@@ -6,6 +6,7 @@
 #include "platform/scene/animator.h"
 #include "platform/scene/random.h"
 #include "platform/ui/text.h"
+#include "rewards/wallet_text.h"
 
 namespace cc {
 namespace {
@@ -48,8 +49,10 @@ void CardPanel::EnableTapToClaim() {
 // Both prizes are banked with the card in one frame, so that a stop in the middle of the count can neither pay a part
 // nor leave the card to pay again; the count only shows them.
 Routine CardPanel::payOut() {
-  saved::Currency.add(gold.coins);
-  saved::AWARDPOINTS.add(silver.coins);
+  for (Prize* prize : {&gold, &silver}) {
+    walletOf(*prize).add(prize->coins);
+    (*WalletText::uncounted)[std::string(walletOf(*prize).name())] = prize->coins;
+  }
   saved::CardAvailable.set(0);
   for (Prize* prize : {&gold, &silver}) {
     const bool isGold = prize == &gold;
@@ -67,8 +70,15 @@ Routine CardPanel::payOut() {
   gameOverPanel->ShowPanel();
 }
 
+void CardPanel::OnDisable() { WalletText::uncounted->clear(); }
+
+SavedKey<int> CardPanel::walletOf(const Prize& prize) const {
+  return &prize == &gold ? saved::Currency : saved::AWARDPOINTS;
+}
+
 void CardPanel::countCoin(Prize& prize) {
   prize.label->text = std::to_string(--prize.coins);
+  (*WalletText::uncounted)[std::string(walletOf(prize).name())] = prize.coins;
   get<AudioSource>()->playOneShot(coinPickUp);
 }
 

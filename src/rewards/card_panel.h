@@ -2,14 +2,15 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/component.h"
+#include "platform/store/store.h"
 
 namespace cc {
 
 class QJ_GameOverPanel;
 class Text;
 
-// Turns over the card that was picked up in an endless run, pays it coin by coin and hands over to the results. Its
-// object has an Animator, whose cues call the public methods, and an AudioSource.
+// Turns over the card that was picked up in an endless run, banks it, counts it out coin by coin and hands over to the
+// results. Its object has an Animator, whose cues call the public methods, and an AudioSource.
 class CardPanel : public Component {
  public:
   struct Prize {
@@ -35,7 +36,9 @@ class CardPanel : public Component {
 
  private:
   void Start() override;
+  void OnDisable() override;
   Routine payOut();
+  SavedKey<int> walletOf(const Prize& prize) const;
   void countCoin(Prize& prize);
 };
 

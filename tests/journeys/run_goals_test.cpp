@@ -75,11 +75,15 @@ TEST_F(RunGoals, ACardPickedInARunIsPaidBeforeTheResultsOpen) {
   }
   EXPECT_EQ(saved::Currency.get(), gold + goldPrize) << "the whole card at once";
   EXPECT_EQ(saved::AWARDPOINTS.get(), silver + silverPrize);
+  const auto walletShown = [&] { return std::stoi(textOf("wallet.gold")); };
+  EXPECT_EQ(walletShown(), gold) << "the wallet on screen waits for the count";
   for (; card->silver.label->text != "0"; shownFor += 0.025f) {
     ASSERT_LT(shownFor, 20) << "the count never ended";
     EXPECT_FALSE(resultsShown());
+    EXPECT_EQ(walletShown(), gold + goldPrize - std::stoi(card->gold.label->text));
     run("wait 0.025");
   }
+  EXPECT_EQ(walletShown(), gold + goldPrize);
   EXPECT_EQ(card->gold.label->text, "0");
   EXPECT_EQ(saved::Currency.get(), gold + goldPrize) << "the count pays nothing more";
   run("wait 0.9");
