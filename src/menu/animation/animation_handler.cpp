@@ -1,6 +1,6 @@
 #include "menu/animation/animation_handler.h"
 
-#include "menu/animation/panel_components_controller.h"
+#include "platform/tween/tween.h"
 
 namespace cc {
 namespace {
@@ -14,10 +14,6 @@ void finish(Tween transition, Ref<Object> moved, Ref<Object> closed = {}) {
 }
 
 }  // namespace
-
-void AnimationHandler::ScaleX_PanelAnim(Ref<Object> obj, float finalScale, float initialScale) const {
-  finish(scaleAxis(obj, tween::kX, initialScale, finalScale, panelScalingTime), obj);
-}
 
 void AnimationHandler::GenericAnimPlayFunc(Ref<Object> obj, float startPoint, float endPoint, bool opening) {
   const auto slide = [=, seconds = panelMovementTime] {

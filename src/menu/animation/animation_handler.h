@@ -10,9 +10,7 @@ class AnimationHandler : public Singleton<AnimationHandler> {
   static constexpr float kOpeningDelay = 0.15f;  // before a panel slides in: lets the old one get out of the way
 
   float panelMovementTime = 0.5f;
-  float panelScalingTime = 0.5f;
 
-  void ScaleX_PanelAnim(Ref<Object> obj, float finalScale, float initialScale) const;
   // Slides the panel's first child; a panel that is not opening is switched off afterwards.
   void GenericAnimPlayFunc(Ref<Object> obj, float startPoint, float endPoint, bool opening);
 };
