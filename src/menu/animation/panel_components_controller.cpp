@@ -3,13 +3,17 @@
 #include "platform/ui/image.h"
 
 namespace cc {
+namespace {
 
-Tween scaleAxis(Ref<Object> object, tween::Axis axis, float from, float to, float seconds) {
+// Sets one axis of the object's scale to `from` and tweens it to `to`.
+void scaleAxis(Ref<Object> object, tween::Axis axis, float from, float to, float seconds) {
   vec3 scale = object->localScale();
   scale[axis] = from;
   object->setLocalScale(scale);
-  return tween::scale(object, axis, to, seconds);
+  tween::scale(object, axis, to, seconds);
 }
+
+}  // namespace
 
 void AnimatingComponents::ScaleXAnimFun(Ref<Object> obj, float finalScale, float initialScale, float timeTaken) {
   scaleAxis(obj, tween::kX, initialScale, finalScale, timeTaken);

@@ -15,9 +15,6 @@ struct AnimComponent {
   float finalValue = 1;
 };
 
-// Sets one axis of the object's scale to `from` and tweens it to `to`.
-Tween scaleAxis(Ref<Object> object, tween::Axis axis, float from, float to, float seconds);
-
 class AnimatingComponents : public Component {
  protected:
   static void ScaleXAnimFun(Ref<Object> obj, float finalScale, float initialScale, float timeTaken);
