@@ -21,7 +21,6 @@ void General::Start() {
   Time::setTimeScale(1);
   ResumeButton();
   gameOver = false;
-  levelComplete = false;
 }
 
 void General::Update() {

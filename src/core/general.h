@@ -12,7 +12,6 @@ class General : public Component {
  public:
   static inline Static<int> policeChaseSpeed{0};
   static inline Static<bool> gameOver{false};  // the results have opened
-  static inline Static<bool> levelComplete{false};
 
   int maxPoliceChaseSpeed = 0;
 

@@ -15,8 +15,6 @@ class QJ_GlobalControl : public Component {
   std::vector<Color> carBodyPaints;  // these three start as the car table's
   std::vector<Color> carNeonPaints;
   std::vector<Color> windowTintPaints;
-  vec2 suspensionSlider{0, 1};  // the least and the most of the garage's sliders
-  vec2 camberSlider{0, 1};
   bool isUpgradeCar = false;  // the menu is to open on an upgrade
   int carUpgradeNo = 0;
 

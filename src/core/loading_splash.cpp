@@ -31,7 +31,6 @@ void LoadingSplash::Awake() {
 }
 
 void LoadingSplash::Start() {
-  Ins = this;
   if (!saved::fuelScene.exists()) writeFirstValues();
   saved::ReviveCount.set(0);
   after(kSecondsToTier, applyDeviceTier);

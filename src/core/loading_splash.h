@@ -8,7 +8,6 @@ namespace cc {
 // Runs the first scene: the first saved values, the device tier, and then the menu.
 class LoadingSplash : public Component {
  public:
-  static inline Ref<LoadingSplash> Ins;       // empty once the first scene is gone
   static inline Static<int> sessionCount{0};  // launches, this one included by the time the menu starts
   static inline Static<bool> once{true};      // until the menu has started
 

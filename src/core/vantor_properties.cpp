@@ -18,11 +18,9 @@ QJ_VantorProperties readProperties() {
           ._totalNearMissMoneyMP = coins.integer("per_near_miss"),
           ._totalOverspeedMoneyMP = coins.integer("per_high_speed_second"),
           ._totalOppositeDirectionMP = coins.integer("per_wrong_way_second"),
-          .buttonClickAudioClip = sound("button_click"),
           .nearMissAudioClip = sound("near_miss"),
           .labelSlideAudioClip = sound("label_slide"),
-          .countingPointsAudioClip = sound("counting"),
-          .sirenAudioClip = sound("siren")};
+          .countingPointsAudioClip = sound("counting")};
 }
 
 }  // namespace

@@ -18,11 +18,9 @@ struct QJ_VantorProperties {
   int _totalNearMissMoneyMP = 0;
   int _totalOverspeedMoneyMP = 0;
   int _totalOppositeDirectionMP = 0;
-  AudioClip buttonClickAudioClip;
   AudioClip nearMissAudioClip;
   AudioClip labelSlideAudioClip;
   AudioClip countingPointsAudioClip;
-  AudioClip sirenAudioClip;
 
   bool isTrafficLayer(int layer) const { return (trafficCarsLayer >> layer & 1) != 0; }
 };

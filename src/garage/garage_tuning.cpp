@@ -1,6 +1,5 @@
 #include "garage/garage_tuning.h"
 
-#include "core/global_control.h"
 #include "garage/car_modifier_main_menu.h"
 #include "garage/garage_stand.h"
 #include "platform/ui/control.h"
@@ -12,9 +11,6 @@ void GarageTuning::OnEnable() {
        {carFrontSuspensionSlider, carBackSuspensionSlider, carFrontCamberSlider, carBackCamberSlider}) {
     listen(slider->valueChanged, &GarageTuning::previewStance);
   }
-  const Ref<QJ_GlobalControl> global = QJ_GlobalControl::Instance();
-  global->suspensionSlider = {carFrontSuspensionSlider->minValue, carFrontSuspensionSlider->maxValue};
-  global->camberSlider = {carFrontCamberSlider->minValue, carFrontCamberSlider->maxValue};
 }
 
 void GarageTuning::showPanel(Panel which, bool shown) const {

@@ -53,10 +53,7 @@ void MainMenuScript::GoToGaragePanel() {
   garageEntered.raise();
 }
 
-void MainMenuScript::CloseStorePanel() {
-  slideOut(Panel::Store, screenPanelLeftAxis);
-  isStoreActive = false;
-}
+void MainMenuScript::CloseStorePanel() { slideOut(Panel::Store, screenPanelLeftAxis); }
 
 void MainMenuScript::QuitGame() {
   PlayBtnSound(MenuSound::Slide);

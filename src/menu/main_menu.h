@@ -63,8 +63,7 @@ class MainMenuScript : public Component {
   Ref<AudioSource> buttonSounds;
   std::vector<AudioClip> btnSounds;
 
-  bool garageCarAdded = false;  // every car model exists; no button sound plays before
-  bool isStoreActive = false;
+  bool garageCarAdded = false;      // every car model exists; no button sound plays before
   bool isEnviormentGarage = false;  // the garage was opened to pick the car for a run
 
   // A panel that was never set counts as off, and its slides do nothing.

@@ -18,7 +18,7 @@ void Move::Awake() {
   _camera = object()->get<Camera>();
 }
 
-void Move::Start() { _defaultFieldOfView = _targetFieldOfView = _camera->fieldOfView; }
+void Move::Start() { _defaultFieldOfView = _camera->fieldOfView; }
 
 void Move::OnEnable() {
   zoomOut = true;

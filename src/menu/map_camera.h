@@ -55,7 +55,6 @@ class Move : public Component {
   Ref<Camera> _camera;
   float _defaultFieldOfView = 0;
   float _minimumFieldOfView = 50;
-  float _targetFieldOfView = 0;
   bool isZooming = false;
   bool IsSelect = false;
   bool zoomOut = false;

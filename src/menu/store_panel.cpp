@@ -28,7 +28,6 @@ void StorePanel::GoToStore(bool storeButton) {
   if (saved::currentdate.get() == kStoreGoalDay) saved::Day4Store.set(1);
   menu->TurnOnBackBtn();
   if (menu->isOn(Panel::Garage) && !storeButton) return;
-  menu->isStoreActive = true;
   if (menu->isOn(Panel::Store)) return;
   menu->CloseGarage();
   for (const Panel dialog : {Panel::CarPurchase, Panel::NotEnoughCoins, Panel::MagicBoxTab}) {
@@ -43,7 +42,6 @@ void StorePanel::GoToStore(bool storeButton) {
 }
 
 void StorePanel::GoToMagicBoxPanel() {
-  menu->isStoreActive = true;
   if (menu->isOn(Panel::MagicBoxTab)) return;
   menu->ShowPanelOpeningEffect();
   menu->PlayBtnSound(MenuSound::Notice);

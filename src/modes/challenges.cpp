@@ -127,10 +127,7 @@ void Mode_Challenges::Update() {
   switch (currentLevelKind()) {
     case LevelKind::Fuel: judgeFuelLevel(); break;
     case LevelKind::Crash:
-      if (CrashStats::instance->GameOver) {
-        CrashStats::instance->gameCompleted = true;
-        ChallengeComplete(saved::crashNumber.get());
-      }
+      if (CrashStats::instance->GameOver) ChallengeComplete(saved::crashNumber.get());
       break;
     case LevelKind::Challenge: judgeChallenge(); break;
   }

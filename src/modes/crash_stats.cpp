@@ -38,7 +38,7 @@ int CrashStats::targetOf(CarType type) {
 void CrashStats::Awake() {
   instance = Ref<CrashStats>(this);
   ambulanceCrashCount = taxiCrashCount = fireCrashCount = 0;
-  gameCompleted = GameOver = false;
+  GameOver = false;
   registerCall("GameFinished", &CrashStats::GameFinished);
   if (saved::crashScene.get() == 0) {
     object()->setActive(false);

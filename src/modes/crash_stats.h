@@ -23,7 +23,6 @@ class CrashStats : public Component {
   int ambulanceCrashCount = 0;
   int taxiCrashCount = 0;
   int fireCrashCount = 0;
-  bool gameCompleted = false;
   bool GameOver = false;  // every target is down
 
   // The target of that kind in this level.

@@ -70,7 +70,6 @@ void AdsManager::ShowRewardedVideoAd() {
 }
 
 void AdsManager::RequestRewardBasedVideo(const std::string& rewardedID) {
-  rewardedVideoID = rewardedID;
   rewardBasedVideo = ads::newRewardedAd(rewardedID);
   rewardBasedVideo->earnedReward.subscribe(this, &AdsManager::onEarnedReward);
   rewardBasedVideo->closed.subscribe(this, &AdsManager::onClosed);

@@ -10,7 +10,6 @@ class AdsManager : public Component {
   static constexpr const char* kNotAvailableText = "SORRY! AD not available at this time";
 
   std::shared_ptr<RewardedAd> rewardBasedVideo;
-  std::string rewardedVideoID;
   int interstialAdCounter = 0;    // ads shown in this launch
   bool gamePaused = false;        // the run's pause menu is open
   bool recordEventsOnce = false;  // the next loading screen reports the mode

@@ -30,7 +30,6 @@ void FirebaseAnalyticsManager::Start() {
 }
 
 void FirebaseAnalyticsManager::onDependenciesChecked(sdk::DependencyStatus status) {
-  dependencyStatus = status;
   if (status != sdk::DependencyStatus::Available) {
     logging::error("Could not resolve all Firebase dependencies: UnavailableOther");
     return;
@@ -38,7 +37,6 @@ void FirebaseAnalyticsManager::onDependenciesChecked(sdk::DependencyStatus statu
   sdk::setCollectionEnabled(true);
   sdk::setUserProperty(sdk::kSignUpMethodProperty, "Google");
   sdk::setSessionTimeout(kSessionTimeoutMinutes);
-  firebaseInitialized = true;
 }
 
 void FirebaseAnalyticsManager::ADmobinterstial_impression(int value) {

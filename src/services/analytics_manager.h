@@ -8,9 +8,6 @@ namespace cc {
 // Starts the analytics service and sends the events of its channel.
 class FirebaseAnalyticsManager : public Component {
  public:
-  analytics::sdk::DependencyStatus dependencyStatus = analytics::sdk::DependencyStatus::UnavailableOther;
-  bool firebaseInitialized = false;
-
   // Empty when no scene holds one.
   static Ref<FirebaseAnalyticsManager> instance();
 

@@ -65,7 +65,6 @@ void CarModifier::Start() {
   SetSpeed();
   if (isAI) return;
   dressAsSaved(looks(), garageIndex);
-  currentNeonLight = savedStyle(garageIndex).neon;
   if (saved::GarageCarSelect_Tutorial.get() == 1) saved::GarageCarSelect_Tutorial.set(0);
 }
 

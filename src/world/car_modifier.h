@@ -35,7 +35,6 @@ class CarModifier : public Component {
   std::function<Ref<BodyEffects>(int garageIndex)> buildBody;
 
   std::vector<Ref<BodyEffects>> playerCarsTemp;  // by garage index; empty until the first pit stop
-  int currentNeonLight = 0;
 
   // The looks of the body now worn.
   const CarLooks& looks() const { return worn_->looks; }

@@ -53,7 +53,7 @@ void addMenuFlights(const MenuScene& scene) {
 }
 
 void addStage(MenuScene& scene) {
-  scene.garageRoom = scene.menu->garage = buildGarageRoom();
+  scene.menu->garage = buildGarageRoom();
   scene.carSpot = scene.menu->carInstantiatePoint = newObject("Car spot");
   scene.garageCamera = addCamera("Garage camera", {});
   scene.garageCamera->setActive(false);

@@ -20,7 +20,6 @@ struct MenuScene {
   Ui popUps;  // over dialogs: rewards, notices
   Ui covers;  // over everything
 
-  Ref<Object> garageRoom;
   Ref<Object> carSpot;       // at the origin; the shown car faces +z
   Ref<Object> garageCamera;  // carries a Camera
   Ref<Object> menuCameras;   // each child carries a Camera; on behind the main panel
