@@ -164,10 +164,4 @@ void CarModifier::FixedUpdate() {
   }
 }
 
-void CarModifiermini::Awake() { dressAsSaved(looks, garageIndex); }
-
-void CarModifiermini::CheckPoliceCarsJammer() { Jammer->setActive(QJ_PlayerHandler::instance->HeliJammerCrash); }
-
-void CarModifiermini::checkPoliceCarsChild() { QJ_PlayerHandler::instance->CheckPoliceChild(); }
-
 }  // namespace cc

@@ -71,18 +71,4 @@ class CarModifier : public Component {
   bool RaceOnce = false;  // the race's extra top speed is in force
 };
 
-// Dresses the crash cut scene's model in a garage car's saved looks.
-class CarModifiermini : public Component {
- public:
-  int garageIndex = 0;
-  CarLooks looks;
-  Ref<Object> Jammer;
-
-  void CheckPoliceCarsJammer();
-  void checkPoliceCarsChild();
-
- private:
-  void Awake() override;
-};
-
 }  // namespace cc

@@ -13,7 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/animator.h"
 #include "platform/tween/tween_animation.h"
-#include "world/car_modifier.h"
+#include "world/car_modifier_mini.h"
 
 namespace cc {
 namespace {
