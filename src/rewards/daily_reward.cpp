@@ -46,6 +46,8 @@ DailyPrize dailyPrizeOf(int day) {
   }
 }
 
+namespace {
+
 void payDailyPrize(int day) {
   const DailyPrize prize = dailyPrizeOf(day);
   constexpr saved::Int kCounters[] = {saved::DailyAwardNos,        saved::Currency,       saved::AWARDPOINTS,
@@ -53,6 +55,8 @@ void payDailyPrize(int day) {
                                       saved::DailyAwardDoubleScore};
   kCounters[prize.kind].add(prize.amount);
 }
+
+}  // namespace
 
 void DailyReward::OnEnable() { listen(menu->started, &DailyReward::GoToDailyReward); }
 

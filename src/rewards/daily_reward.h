@@ -18,7 +18,6 @@ struct DailyPrize {
   int picture;  // into the pop-up's pictures
 };
 DailyPrize dailyPrizeOf(int day);
-void payDailyPrize(int day);
 
 // One reward a calendar day, on a calendar of consecutive days that opens when the menu starts on a new day.
 class DailyReward : public MenuFeature {

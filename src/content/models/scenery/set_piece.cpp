@@ -56,18 +56,18 @@ void sign(Site& site, vec3 center, float width, vec2 corner, vec2 pixels) {
                              {(corner + 1.f) / kSheet, (corner + pixels - 1.f) / kSheet});
 }
 
-}  // namespace
-
-TexturePtr raceSigns() {
-  return cached("scenery/race signs", [] { return repaintable(paintSigns); });
-}
-
 std::shared_ptr<Meshes> setPiece(const std::string& name, void (*build)(Site&)) {
   return cached("set piece/" + name, [&] {
     Site site{coastRoute().climate, Dice(3)};
     build(site);
     return finish(site);
   });
+}
+
+}  // namespace
+
+TexturePtr raceSigns() {
+  return cached("scenery/race signs", [] { return repaintable(paintSigns); });
 }
 
 Ref<Object> addSetPiece(Ref<Object> parent, const std::string& name, void (*build)(Site&), vec3 position) {

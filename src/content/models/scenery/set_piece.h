@@ -13,7 +13,6 @@ enum class Banner { Start, Finish, PitStop, Service };
 enum class Plate { To300, To200, To100, Brake, Arrow };
 
 // Built once by `build`; `textured` shapes take their pictures from banner() and plate().
-std::shared_ptr<Meshes> setPiece(const std::string& name, void (*build)(Site&));
 Ref<Object> addSetPiece(Ref<Object> parent, const std::string& name, void (*build)(Site&), vec3 position = vec3(0));
 TexturePtr raceSigns();
 
