@@ -28,8 +28,8 @@ constexpr float kSpawnX = 1.9f;
 constexpr float kEndDelay = 0.1f;
 constexpr float kStarSeconds = 10;
 constexpr float kStarLife = 50;
-constexpr const char* kWon = "VICTORY";
-constexpr const char* kLost = "FAILED";
+constexpr const char* kWon = "V I C T O R Y";
+constexpr const char* kLost = "F A I L E D";
 const Color kWarningColor{1, 0.2f, 0.33f, 1};
 
 // Each counter sits on a chip of its own, which shows with it.

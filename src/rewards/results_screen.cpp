@@ -58,10 +58,10 @@ Routine GUI_GameOver::PlayScreen01() {
   creditScore();
   showFigures();
   creditCoins();
-  if (isGameMode(GameMode::Endless)) headingText->text = "GAME OVER";
+  if (isGameMode(GameMode::Endless)) headingText->text = "G a m e   O v e r";
   if (isGameMode(GameMode::Challenge)) {
     if (!Mode_Challenges::complete) co_await Seconds(2 * kBeat);
-    playAgain->text = Mode_Challenges::complete ? "NEXT" : "PLAY AGAIN";
+    playAgain->text = Mode_Challenges::complete ? "Next" : "Play Again";
   }
   co_await Seconds(kBeat);
   screen01->setActive(true);

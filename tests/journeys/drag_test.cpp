@@ -100,7 +100,7 @@ TEST_F(DragRacing, TheFirstRaceTeachesShiftingTheSecondNosAndTheWinsAreSaved) {
   EXPECT_EQ(saved::tut.get(), 1);
   EXPECT_EQ(saved::nostut.get(), 1);
   EXPECT_TRUE(shows("You Won"));
-  EXPECT_EQ(labelOf("results.again"), "NEXT RACE");
+  EXPECT_EQ(labelOf("results.again"), "Next Race");
 
   run("tap results.again; until scene 2; until visible run.pause 30; wait 1");
   EXPECT_TRUE(shows("RACE 2"));
@@ -202,7 +202,7 @@ TEST_F(DragRacing, ADriverWhoNeverShiftsLoses) {
   EXPECT_FALSE(FinishLine::win);
   EXPECT_EQ(car().currentGear, 0);
   EXPECT_TRUE(shows("You Lose"));
-  EXPECT_EQ(labelOf("results.again"), "PLAY AGAIN");
+  EXPECT_EQ(labelOf("results.again"), "Play Again");
 }
 
 // The pedal sets the revolutions on the line, and the needle's zone at the green light grades the start.

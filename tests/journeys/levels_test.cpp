@@ -79,7 +79,7 @@ TEST_F(LevelRun, AChallengeFromItsListIsWonAndTheNextOneFollows) {
   EXPECT_EQ(saved::Challenge(1).get(), 1);
   EXPECT_EQ(saved::AWARDSCOMPLETED.get(), 1);
   run("until visible results.again 30");
-  EXPECT_TRUE(shows("VICTORY"));
+  EXPECT_TRUE(shows("V I C T O R Y"));
 
   const int scene = run("state")["scene"];
   tap("results.again");
@@ -93,7 +93,7 @@ TEST_F(LevelRun, AChallengeFromItsListIsWonAndTheNextOneFollows) {
 TEST_F(LevelRun, ACrashOrAnEmptyTankFailsTheLevelAndTheMenuIsAWayOut) {
   playToTheEnd({LevelKind::Challenge, 30}, kTopTier, "crash");
   run("until visible results.menu 30");
-  EXPECT_TRUE(shows("FAILED"));
+  EXPECT_TRUE(shows("F A I L E D"));
   EXPECT_TRUE(shows(Mode_Challenges::kCrashedReason));
   EXPECT_EQ(saved::playerdeaths(30).get(), 2) << "the failure and the results both count it";
   EXPECT_EQ(saved::Challenge(30).get(), 0);

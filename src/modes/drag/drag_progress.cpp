@@ -32,7 +32,7 @@ Performance drawn(int leastTorque, int torqueLimit, int fromSpeed, int speedLimi
 void saveCareerWin(int level, const WVB_CarControllerV3& winner) {
   saved::RaceWin(level).add(1);
   saved::RACESCOMPLETED.set(level);
-  saved::RaceSelected.set(std::min(level + 1, kCareerRaces));  // after the last, "NEXT RACE" races it again
+  saved::RaceSelected.set(std::min(level + 1, kCareerRaces));  // after the last, "Next Race" races it again
   analytics::send("level_completeR", {{"level_index", level},
                                       {"Gear", winner.currentGear + 1},
                                       {"Speed", winner.speed},

@@ -66,7 +66,7 @@ Routine FinishLine::ShowLines() {
 }
 
 void FinishLine::RaceEnded() {
-  if (nextRace) nextRace->text = win ? "NEXT RACE" : "PLAY AGAIN";
+  if (nextRace) nextRace->text = win ? "Next Race" : "Play Again";
   if (headingLabel) headingLabel->text = win ? "You Won" : "You Lose";
   if (win) drag::saveWin(*dgr->PlayerCar);
 }

@@ -56,7 +56,7 @@ void addHeader(RunScene& scene, const Widget& body, Results results) {
   body.image(sprites::slant(), {18, 50}).color(kCyan).at(anchor::kTopLeft, {kMargin, -26});
   const Widget line = body.row(28).at(anchor::kTopLeft, {kMargin + 32, -16});
   line.get<Layout>()->alignment = anchor::kLeft;
-  const char* heading = scene.mode == GameMode::Endless ? "GAME OVER" : "RESULTS";
+  const char* heading = scene.mode == GameMode::Endless ? "G a m e   O v e r" : "R e s u l t s";
   scene.headingLabel = results->headingText = line.heading(heading, 56).named("results.heading").shadow();
   scene.resultsNote = line.label("", 22).named("results.note").color(kGold).width(330).align(Text::Align::Left);
   addWallets(body);
@@ -136,7 +136,7 @@ void addButtons(RunScene& scene, const Widget& page, Results results) {
   results->shareButton =
       bar.button("results.share", "SHARE").size({190, 68}).at(anchor::kLeft, {198, 0}).withIcon(icon::kShare);
   addMultiplier(bar, results);
-  const Widget again = bar.mainButton("results.again", "PLAY AGAIN").size({340, 88}).at(anchor::kRight).pulsing(1.03f);
+  const Widget again = bar.mainButton("results.again", "Play Again").size({340, 88}).at(anchor::kRight).pulsing(1.03f);
   scene.nextRace = results->playAgain = again.onClick(results, &GUI_GameOver::PlayAgainButton);
 }
 
