@@ -44,7 +44,6 @@ void SmoothFollow::Awake() {
   HeliCutScene = false;
   firstCam = kChaseView;
   camDis = distance;
-  camHeight = height;
   instance = this;
 }
 
@@ -128,10 +127,9 @@ void SmoothFollow::follow() {
   object()->lookAt(goal);
 }
 
+// The view that the player chose keeps its distance and height: the fire wheel never changed them.
 void SmoothFollow::restoreView() {
   rotationDamping = heightDamping = 2;
-  distance = camDis;
-  height = camHeight;
   if (!target) return;
   target->setLocalPosition(vec3(0));
   target->setLocalRotation(kNoRotation);

@@ -30,8 +30,7 @@ class SmoothFollow : public Component {
   Ref<Object> confettiParticles;
 
   Ref<Object> target;
-  float camDis = 0;  // the distance and the height that it started with
-  float camHeight = 0;
+  float camDis = 0;        // the distance that it started with
   bool StartBool1 = true;  // the fly-in may run
   bool testtt = true;      // following is on
   bool testtt2 = false;    // a drag race's side view,

@@ -219,6 +219,23 @@ TEST_F(RunFlow, TheCameraFliesInAtItsOwnPaceWhenTheGameIsFrozen) {
   EXPECT_NEAR(camera.localEulerAngles().x, 27, 0.01);
 }
 
+TEST_F(RunFlow, TheEndOfAFireWheelKeepsTheViewThatThePlayerChose) {
+  start();
+  scene.general->ChangeCamera();
+  scene.general->ChangeCamera();
+  ASSERT_EQ(SmoothFollow::firstCam, SmoothFollow::kRaisedView);
+  int endings = 0;
+  QJ_PlayerHandler::OnFireBoostOff.subscribe(scene.canvas, [&] { ++endings; });
+  pick(pickUp::kFireBoost);
+  runFor(1);
+  scene.options->CompleteCutScene();
+  secondsUntil([&] { return endings > 0; });
+  ASSERT_EQ(endings, 1);
+  runFor(2);
+  EXPECT_FLOAT_EQ(scene.follow->height, 2.3f);
+  EXPECT_NEAR(scene.camera->object()->position().y - findWithTag(tags::kCameraPoint)->position().y, 2.3f, 0.1f);
+}
+
 TEST_F(RunFlow, TheCameraHoldsTheCarSteadyThirtyKilometresOut) {
   start();
   player().object()->translate({0, 0, 30'000});
