@@ -21,7 +21,6 @@ enum class Panel {
   CarMessage = 14,
   Quit = 15,
   CarLoading = 16,
-  GoldPrice = 18,
   Welcome = 20,
   NotEnoughCoins = 21,
   EnvironmentPurchase = 22,
@@ -59,10 +58,8 @@ enum class MenuSound {
   Slide,
   CameraJump,
   WheelTick,
-  UnlockStep,
   Stamp,
   Pop,
-  UnlockBlast,
 };
 
 }  // namespace cc

@@ -22,11 +22,6 @@ Signal till() {
   return inRoom(drawer + delayed(0.07, play(bell, 0.07, "G6 C7:8") + sparkle(0.35, 3500, 7000, 5) * 0.25), 0.5, 0.25);
 }
 
-Signal unlockBlast() {
-  const Signal lock = thump(170, 45, 0.14) * 1.5 + clang(520, 0.12, 8) + burst(2200, 0.5, 0.09, 3) * 1.5;
-  return inRoom(lock + sparkle(0.9, 3000, 8000, 9) * 0.2 + play(brass, 0.1, "- C4+G4+C5+E5:8") * 0.6, 0.9, 0.35);
-}
-
 Signal denied() {
   const Signal buzz = lowPass(tone(Square, 0.12, noteHz("E3")), 1300) * swell(0.005, 0.04, 0.12);
   return buzz + delayed(0.14, buzz);
@@ -44,7 +39,6 @@ Recipes interfaceRecipes() {
       {CameraJump, -22, whoosh(0.48, 1500, 320)},
       {RimChange, -20, wrench()},
       {UnlockStep, -17, inRoom(tick(400) + delayed(0.06, clang(610, 0.04, 6) + thump(220, 110, 0.03)), 0.4, 0.25)},
-      {UnlockBlast, -11, unlockBlast()},
       {Stamp, -13, inRoom(thump(210, 62, 0.05) + burst(750, 0.7, 0.025, 4) * 3, 0.35, 0.25)},
       {Pop, -21, tone(Sine, 0.14, glide(420, 1150, 0.05)) * strike(0.003, 0.02)},
       {Denied, -20, denied()},

@@ -21,7 +21,7 @@ AudioClip clip(Sound sound) { return AudioClip::load(kSoundFiles[size_t(sound)].
 std::vector<AudioClip> menuButtonClips() {
   using enum Sound;
   return clips({RimChange, Click, Purchase, Back, Denied, Notice, Reward, CoinGet, PanelSlide, CameraJump, WheelTick,
-                UnlockStep, Stamp, Pop, UnlockBlast});
+                Stamp, Pop});
 }
 
 }  // namespace cc
