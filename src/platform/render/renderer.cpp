@@ -14,6 +14,8 @@ using Stopwatch = std::chrono::steady_clock;
 
 // A sliced warm-up draws one material or does one chore at a time, as one can cost a tenth of a second, and begins no
 // more once the frame has run this long, so that what the frame did before, such as making the scene, also counts.
+// Nor does it begin one that would take the frame past it if it cost as much as the step before, as the chores of one
+// kind, such as the bands of a photograph, cost much alike.
 constexpr std::chrono::milliseconds kWarmUpBudget{25};
 // In slices, the passes over the whole screen go first, each on its own: the motion blur, the blur behind the overlay,
 // then the overlay that shows it.
@@ -116,19 +118,26 @@ bool Renderer::warmUp(WarmUp how) {
   }
   const bool cold = rehearsal_ || !chores_.empty();
   while (rehearsal_ || !chores_.empty()) {
-    if (rehearsal_) {
-      rehearse(how);
-    } else {
-      const std::function<void()> chore = std::move(chores_.front());
-      chores_.pop_front();
-      chore();
-    }
-    if (spent()) break;
+    const auto stepStart = Stopwatch::now();
+    warmUpStep(how);
+    if (how == WarmUp::AtOnce) continue;
+    // A step's drawing goes on beside the frame until it is waited for, and only then is its cost known.
+    gl::Pipeline::wait();
+    const auto now = Stopwatch::now();
+    if (now - engine().frameStart() + (now - stepStart) >= kWarmUpBudget) break;
   }
   const bool done = !rehearsal_ && chores_.empty();
   // A frame that finished the warm-up with its time spent leaves the first picture to the next.
   pictureWaits_ = cold && done && spent();
   return done && !pictureWaits_;
+}
+
+// The rehearsal's next step, and after the rehearsal the chores, one at a time.
+void Renderer::warmUpStep(WarmUp how) {
+  if (rehearsal_) return rehearse(how);
+  const std::function<void()> chore = std::move(chores_.front());
+  chores_.pop_front();
+  chore();
 }
 
 // Draws the next step of the rehearsal: a pass over the whole screen, or in slices one material and at once all of

@@ -62,6 +62,7 @@ class Renderer : public System {
   Graphics& graphics();
   // True when warm.
   bool warmUp(WarmUp how);
+  void warmUpStep(WarmUp how);
   void rehearse(WarmUp how);
   Stats drawPicture();
 
