@@ -121,25 +121,30 @@ TEST_F(RendererTest, ASlicedWarmUpShowsNothingUntilWarmAndKeepsWhatItRehearsesAl
   EXPECT_EQ(seenAt(), kRed);
 }
 
-TEST_F(RendererTest, TheFirstPictureWaitsForTheWarmUpsChoresWhichOverrunASliceOneAtATime) {
+TEST_F(RendererTest, TheFirstPictureWaitsForTheWarmUpsChoresWhichTakeAFrameEachWhenTwoWouldOverrunASlice) {
   show(card(kRed), {0, 0, 10});
   constexpr int kChores = 3;
-  std::vector<int> done;
-  for (int chore = 0; chore < kChores; ++chore) {
-    renderer->warmUpAlso([&done, chore] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(60));  // longer than a slice
-      done.push_back(chore);
-    });
+  // Longer than a slice, and longer than half of one.
+  for (const int milliseconds : {60, 15}) {
+    std::vector<int> done;
+    for (int chore = 0; chore < kChores; ++chore) {
+      renderer->warmUpAlso([&done, chore, milliseconds] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        done.push_back(chore);
+      });
+    }
+    int frames = 1;
+    runFrames();
+    while (renderer->drawNow(Renderer::WarmUp::InSlices).drawCalls == 0) {
+      EXPECT_FALSE(renderer->isWarm());
+      EXPECT_LE(std::ssize(done), frames) << milliseconds;
+      runFrames();
+      ASSERT_LT(++frames, 100);
+    }
+    EXPECT_EQ(done, std::vector<int>({0, 1, 2}));
+    EXPECT_TRUE(renderer->isWarm());
+    EXPECT_EQ(seenAt(), kRed);
   }
-  int frames = 1;
-  while (renderer->drawNow(Renderer::WarmUp::InSlices).drawCalls == 0) {
-    EXPECT_FALSE(renderer->isWarm());
-    EXPECT_LE(std::ssize(done), frames);
-    ASSERT_LT(++frames, 100);
-  }
-  EXPECT_EQ(done, std::vector<int>({0, 1, 2}));
-  EXPECT_TRUE(renderer->isWarm());
-  EXPECT_EQ(seenAt(), kRed);
 }
 
 TEST_F(RendererTest, ChoosesDetailByDistanceAndBlendsBackToFront) {
