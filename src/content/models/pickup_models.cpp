@@ -111,6 +111,11 @@ Ref<Object> buildTargetArrowModel(Ref<Object> parent) {
   return addMesh(parent, "Arrow", bodyMesh(kArrow), bodyMaterial(kArrow))->object();
 }
 
+std::vector<MaterialPtr> pickUpMaterials() {
+  // The bodies share one shader, and so do the glows.
+  return {bodyMaterial(kDesigns[0]), glowMaterial(kDesigns[0])};
+}
+
 LoadJobs pickUpModelJobs() {
   return {[] {
     for (const Design& design : kDesigns) bodyMesh(design);

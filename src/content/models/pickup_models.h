@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/material.h"
 #include "platform/scene/scenes.h"
 
 namespace cc {
@@ -48,6 +49,9 @@ struct LaneBarrierModel {
 };
 
 LaneBarrierModel buildLaneBarrierModel(Ref<Object> parent);
+
+// One material of each shader that pick-ups and their arrow draw with, for the warm-up.
+std::vector<MaterialPtr> pickUpMaterials();
 
 LoadJobs pickUpModelJobs();
 

@@ -1,9 +1,11 @@
+#include "content/models/pickup_models.h"
 #include "content/prefabs/pick_ups.h"
 #include "content/prefabs/police.h"
 #include "content/scenes/run_traffic.h"
 #include "content/sounds/sounds.h"
 #include "core/tags.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/later_materials.h"
 #include "world/block_spawner.h"
 #include "world/pick_up_table.h"
 #include "world/timed_spawner.h"
@@ -19,6 +21,7 @@ void equip(Spawner& spawner, const RunScene& scene) {
   spawner.card = pickUpKind(pickUp::kCard);
   spawner.magnet = pickUpKind(pickUp::kMagnet);
   spawner.fireBoost = pickUpKind(pickUp::kFireBoost);
+  spawner.object()->add<LaterMaterials>()->materials = pickUpMaterials();
   spawner.WreckAudio = clip(Sound::Wreck);
   spawner.audioSource = spawner.object()->add<AudioSource>();
   spawner.goldCoinText = scene.goldCoins;

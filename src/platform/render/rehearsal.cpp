@@ -1,5 +1,6 @@
 #include "platform/render/rehearsal.h"
 
+#include "platform/render/later_materials.h"
 #include "platform/render/lighting.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/scene_collector.h"
@@ -21,9 +22,10 @@ Rehearsal::Rehearsal(int quality) {
   if (const Atmosphere* air = Atmosphere::current()) scene_.reflections = air->reflections.get();
   for (const auto& root : World::current().roots) {
     for (const Ref<MeshRenderer>& renderer : root->getAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
-      if (!renderer->material) continue;
-      held_.push_back(renderer->material);
-      add(*renderer->material);
+      if (renderer->material) hold(renderer->material);
+    }
+    for (const Ref<LaterMaterials>& later : root->getAllInChildren<LaterMaterials>(Search::IncludeInactive)) {
+      for (const MaterialPtr& material : later->materials) hold(material);
     }
   }
   // Objects that are made later mostly use these.
@@ -43,6 +45,11 @@ DrawList Rehearsal::slice(size_t first, size_t count) const {
   const auto from = scene_.items.begin() + ptrdiff_t(std::min(first, scene_.items.size()));
   part.items.assign(from, from + ptrdiff_t(std::min(count, size_t(scene_.items.end() - from))));
   return part;
+}
+
+void Rehearsal::hold(const MaterialPtr& material) {
+  held_.push_back(material);
+  add(*material);
 }
 
 void Rehearsal::add(const Material& material) {

@@ -19,6 +19,7 @@ class Rehearsal {
   DrawList slice(size_t first, size_t count) const;
 
  private:
+  void hold(const MaterialPtr& material);
   void add(const Material& material);
 
   Mesh speck_{std::vector<Vertex>(3), {0, 1, 2}};

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "content/models/mesh_builder.h"
+#include "platform/render/later_materials.h"
 #include "platform/render/lighting.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
@@ -145,6 +146,13 @@ TEST_F(RendererTest, TheFirstPictureWaitsForTheWarmUpsChoresWhichTakeAFrameEachW
     EXPECT_TRUE(renderer->isWarm());
     EXPECT_EQ(seenAt(), kRed);
   }
+}
+
+TEST_F(RendererTest, TheWarmUpCompilesTheShadersOfObjectsMadeLater) {
+  show(card(kRed), {0, 0, 10});
+  // An absent shader shows that the warm-up reached for it, as nothing in the scene draws with it yet.
+  newObject("Spawner")->add<LaterMaterials>()->materials = {std::make_shared<Material>(Material{"absent"})};
+  EXPECT_THROW(renderer->drawNow(), FatalError);
 }
 
 TEST_F(RendererTest, ChoosesDetailByDistanceAndBlendsBackToFront) {
