@@ -65,6 +65,12 @@ Routine WVB_MobileButtons::CollectCars() {
   }
 }
 
+void WVB_MobileButtons::ChangeController(int index) {
+  if (index < 0 || index > 2) return;
+  WVB_Settings::Instance().useAccelerometerForSteering = index == 1;
+  WVB_Settings::Instance().useSteeringWheelForSteering = index == 2;
+}
+
 void WVB_MobileButtons::LateUpdate() {
   if (!Playercar) return;
   showSkin();

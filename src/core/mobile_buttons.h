@@ -44,6 +44,8 @@ class WVB_MobileButtons : public Component {
   // Writes the inputs before those who overrule them.
   int order() const override { return kEarly; }
 
+  void ChangeController(int index);
+
  private:
   void Awake() override;
   void OnEnable() override;

@@ -11,6 +11,8 @@
 #include "modes/ai_handler.h"
 #include "modes/start_timer.h"
 #include "platform/analytics/analytics.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/bridge/bridge.h"
 #include "platform/render/camera.h"
 #include "platform/scene/animator.h"
 #include "rewards/daily_goals_script.h"
@@ -105,7 +107,14 @@ void QJ_OptionsHandler::timeHeliStay() {
 
 void QJ_OptionsHandler::RestartGame() { QJ_GamePlayHandler::Instance()->RestartGame(); }
 void QJ_OptionsHandler::MainMenu() { QJ_GamePlayHandler::Instance()->MainMenu(); }
+void QJ_OptionsHandler::OnQuitYes() { bridge::QuitHelper::Instance().AN_Exit(); }
 void QJ_OptionsHandler::ResetTimeScale() { Time::setTimeScale(1); }
+void QJ_OptionsHandler::GamesLink(const std::string& link) { bridge::openLink(link); }
+
+void QJ_OptionsHandler::OnQuitNo() {
+  AudioListener::setPaused(false);
+  ResetTimeScale();
+}
 
 void QJ_OptionsHandler::ChangeCamera() {
   if (const auto views = findComponent<MultiViewCamera>()) views->nextView();

@@ -79,11 +79,14 @@ class QJ_OptionsHandler : public Component {
   void OnPressStartButton();
   void RestartGame();
   void MainMenu();
+  void OnQuitNo();
+  void OnQuitYes();
   void ChangeCamera();
   void camerachange();
   bool inHoodView() const { return cameraSwitchCounter == 1; }
   void leaveHoodView();
   void ResetTimeScale();
+  void GamesLink(const std::string& link);
   void OnPressNextPitButton();
 
   // options_pause.cpp

@@ -105,6 +105,7 @@ class MainMenuScript : public Component {
   void PlayStampSound(MenuSound sound);
 
   void ShowPanelOpeningEffect();
+  static void ScaleX_PanelAnim(Ref<Object> obj, float finalScale, float initialScale, float animTime);
   static void DeScaleX_UIAnim(Ref<Object> obj, float finalScale, float initialScale);
   static void ScalingPanelAnim(Ref<Object> obj, vec3 finalScale, vec3 initialScale);
   Routine WaitForCardDescaling(Ref<Object> obj, float maxSize);

@@ -79,6 +79,11 @@ void MainMenuScript::ShowPanelOpeningEffect() {
   after(kEffectSeconds, [this] { panelOpeningEffect->setActive(false); });
 }
 
+void MainMenuScript::ScaleX_PanelAnim(Ref<Object> obj, float finalScale, float initialScale, float animTime) {
+  obj->setLocalScale({initialScale, obj->localScale().y, obj->localScale().z});
+  tween::scale(obj, tween::kX, finalScale, animTime);
+}
+
 void MainMenuScript::DeScaleX_UIAnim(Ref<Object> obj, float finalScale, float initialScale) {
   obj->setLocalScale({initialScale, obj->localScale().y, obj->localScale().z});
   tween::scale(obj, tween::kX, finalScale, animWaitTime).onComplete(obj, [obj] { obj->setActive(false); });

@@ -35,4 +35,8 @@ void adInitialize::requestAdmobRewarded() {
   if (const auto manager = AdsManager::Instance()) manager->RequestRewardBasedVideo(admobRewardedVideo);
 }
 
+void adInitialize::showRewardedVexoAD() {
+  if (const auto manager = AdsManager::Instance()) manager->ShowRewardedVideoAd();
+}
+
 }  // namespace cc

@@ -16,6 +16,7 @@ class adInitialize : public Component {
   bool isTesting = false;
 
   void requestAdmobRewarded();
+  void showRewardedVexoAD();
 
  private:
   void Awake() override;

@@ -24,6 +24,12 @@ void post(std::string_view operation, int score, const std::string& leaderboardI
   });
 }
 
+bool isAuthenticated(std::string_view operation) {
+  bool authenticated = false;
+  callService(operation, [&] { authenticated = social::isAuthenticated(); });
+  return authenticated;
+}
+
 }  // namespace
 
 void LeaderboardManager::Start() {
@@ -48,6 +54,11 @@ void LeaderboardManager::SignIn() {
 void LeaderboardManager::PostScoreLevel() { post("PostScoreLevel", saved::PLAYERLEVEL.get(), leaderboardPlayerLevel); }
 void LeaderboardManager::PostScoreXp() { post("PostScoreXp", saved::TotalScore.get(), leaderboardExperiencepoints); }
 
+bool LeaderboardManager::showLeaderboardExperiencePoints() {
+  return isAuthenticated("ShowLeaderboardExperiencePoints");
+}
+
+bool LeaderboardManager::showLeaderboardPlayerLevel() { return isAuthenticated("ShowLeaderboardPlayerLevel"); }
 void LeaderboardManager::showAchievement() { social::showAchievements(); }
 
 }  // namespace cc

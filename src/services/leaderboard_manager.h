@@ -30,6 +30,9 @@ class LeaderboardManager : public Singleton<LeaderboardManager> {
   void SignIn();
   void PostScoreLevel();
   void PostScoreXp();
+  // The menu draws the boards itself, so these two only answer whether there is anything to draw.
+  bool showLeaderboardExperiencePoints();
+  bool showLeaderboardPlayerLevel();
   void showAchievement();
 
  private:

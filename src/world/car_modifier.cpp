@@ -19,6 +19,7 @@ constexpr float kRacerHandicap = 30;  // km/h below the player's top speed
 constexpr float kRaceBonus = 20;
 constexpr float kBlinkSeconds = 2;
 constexpr float kBlinkRate = 75;
+constexpr float kWheelieSeconds = 10;
 constexpr int kFirstTries = 3;
 
 enum Track { kTorqueTrack, kSpeedTrack, kHandlingTrack, kBrakesTrack };
@@ -86,6 +87,15 @@ void CarModifier::SetSpeed() {
     for (float& speed : speeds) speed -= kRacerHandicap;
   }
   upgrade(thisCarController->maxspeed, speeds, CarSaveKeys(index).level(kSpeedTrack).get(1));
+}
+
+void CarModifier::SetCarColor(float r, float g, float b, float a) { setPaint(looks(), {r, g, b, a}); }
+
+void CarModifier::SaveColor(float r, float g, float b, float a) { savePaint(garageIndex, {r, g, b, a}); }
+
+void CarModifier::ApplyWheelieEffect() {
+  thisCarController->COM = WheelieCOM;
+  after(kWheelieSeconds, [this] { thisCarController->COM = OrgCOM; });
 }
 
 void CarModifier::Update() {

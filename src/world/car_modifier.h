@@ -42,7 +42,10 @@ class CarModifier : public Component {
   // Showing it and hiding the others is the caller's part.
   void wearBody(int index);
 
+  void SetCarColor(float r, float g, float b, float a);
+  void SaveColor(float r, float g, float b, float a);
   void SetSpeed();
+  void ApplyWheelieEffect();
 
  private:
   void Awake() override { worn_ = originalBody; }

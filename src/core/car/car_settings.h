@@ -20,6 +20,7 @@ struct WVB_Settings {
   BehaviorType behaviorType = BehaviorType::Vantor;
   UIType uiType = UIType::UI;
   bool useAccelerometerForSteering = false;
+  bool useSteeringWheelForSteering = false;
   float UIButtonSensitivity = 0;  // per second
   float UIButtonGravity = 0;
   float gyroSensitivity = 0;

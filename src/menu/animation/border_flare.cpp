@@ -75,6 +75,10 @@ void FlareBorderMovement::Update() {
   if (handOver(edge)) flareDirection += movement;
 }
 
+void FlareBorderMovement::UpdatingLerpPosition(float newStart, float newTarget) {
+  if (handOver(newStart, newTarget)) flareDirection += movement;
+}
+
 void OccilatorKesh::Start() { beginAfter(Random::range(0.1f, 0.5f)); }
 
 void OccilatorKesh::Delay() {

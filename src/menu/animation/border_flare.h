@@ -39,6 +39,8 @@ class FlareBorderMovement : public BorderFlare {
   int flareDirection = 0;
   int movement = 1;
 
+  void UpdatingLerpPosition(float newStart, float newTarget);
+
  private:
   void Start() override;
   void Update() override;
