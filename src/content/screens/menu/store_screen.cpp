@@ -58,15 +58,16 @@ void addCount(const Widget& tab, Ref<StorePanel> store) {
 
 // The prize that the next claim pays: one voucher card, or the coin bag, with the coins beside it.
 void addPrize(const Widget& tab, Ref<StorePanel> store) {
+  constexpr float kPrizeY = 60;  // high enough that the claim button and its glow stay clear of the prize's title
   const Widget card = tab.card({520, 470}, kGold).at(anchor::kRight, {-40, -10});
   card.caption("NEXT PRIZE", kGold).at(anchor::kTop, {0, -22});
-  const Widget cards = card.group("cards", kCardSize).at(-80, 40);
+  const Widget cards = card.group("cards", kCardSize).at(-80, kPrizeY);
   const auto looks = prizeLooks();
   for (int kind = 0; kind < MagicBoxPrize::kKinds; ++kind) {
     const StorePanel::Card prize = store->mb_Rewards01Cards[kind] = addCard(cards, looks[kind].picture, 220);
     Widget(prize.root).heading(looks[kind].title, 28).shadow().at(anchor::kBottom, {0, -46});
   }
-  const Widget coins = card.column(20).at(anchor::kRight, {-44, 40});
+  const Widget coins = card.column(20).at(anchor::kRight, {-44, kPrizeY});
   const auto coin = [&](const Sprite& picture, std::string text) {
     const Widget holder = coins.group("coin", {120, 130});
     const StorePanel::Card shown = addCard(holder, picture, 96);
