@@ -98,11 +98,13 @@ void addMagicBoxTab(const MenuScene& scene, const Widget& content, Ref<StorePane
 void addRewardDialog(const MenuScene& scene, Ref<StorePanel> store) {
   const Dialog dialog = scene.popUps.dialog("magicbox", "MAGIC BOX OPENED", {720, 430});
   scene.menu->setPanel(Panel::MagicBoxReward, dialog);
-  dialog.body.shine(300, kViolet).at(anchor::kLeft, {130, 10});
+  // The rays turn about the prize's picture.
+  constexpr float kPictureLeft = 35, kPictureSide = 190, kShineSide = 300;
+  dialog.body.shine(kShineSide, kViolet).at(anchor::kLeft, {kPictureLeft + (kPictureSide - kShineSide) / 2, 10});
   const auto looks = prizeLooks();
   for (int kind = 0; kind < MagicBoxPrize::kKinds; ++kind) {
     const Widget panel = dialog.body.group("reward").hidden();
-    popsIn(panel.image(looks[kind].picture, 190).at(anchor::kLeft, {35, 10}));
+    popsIn(panel.image(looks[kind].picture, kPictureSide).at(anchor::kLeft, {kPictureLeft, 10}));
     store->mb_RewardsText[kind] = panel.label("", 24).named("magicbox.reward").wrap({400, 170}).at(110, 10);
     store->mb_RewardPanels[kind] = panel;
   }
