@@ -36,16 +36,6 @@ Stance GarageTuning::chosenStance() const {
 
 void GarageTuning::previewStance() { setStance(stand->shownModel()->looks, chosenStance()); }
 
-bool GarageTuning::changed() const {
-  constexpr float kUnseen = 1e-3f;  // of a slider's travel
-  const Stance saved = savedStance(stand->currentCar()), chosen = chosenStance();
-  const auto moved = [](float from, float to, float most) { return std::abs(to - from) > kUnseen * most; };
-  return moved(saved.frontSuspension, chosen.frontSuspension, Stance::kMostSuspension) ||
-         moved(saved.backSuspension, chosen.backSuspension, Stance::kMostSuspension) ||
-         moved(saved.frontCamber, chosen.frontCamber, Stance::kMostCamber) ||
-         moved(saved.rearCamber, chosen.rearCamber, Stance::kMostCamber);
-}
-
 void GarageTuning::save() const { saveStance(stand->currentCar(), chosenStance()); }
 
 }  // namespace cc

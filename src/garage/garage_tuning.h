@@ -21,7 +21,6 @@ class GarageTuning : public MenuFeature {
   void showPanel(Panel which, bool shown) const;
   void showSavedValues() const;
   void save() const;
-  bool changed() const;  // whether the sliders stand elsewhere than the saved stance
 
  private:
   void OnEnable() override;

@@ -54,8 +54,6 @@ void GarageWindows::GoToCarUpgrades(int upgradeOption) {
 
 void GarageWindows::ApplyCarModifications() {
   if (open_ != Window::Suspension && open_ != Window::Camber) return;
-  // Saving the stance the car already has costs nothing and simply closes the panel.
-  if (!tuning->changed()) return showCustomisationBar();
   const Payment payment = pay(tuningCost());
   if (payment == Payment::Short) return menu->PlayBtnSound(MenuSound::Denied);
   tuning->save();

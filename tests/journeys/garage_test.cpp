@@ -155,9 +155,7 @@ TEST_F(GarageJourney, APreviewEndsWithItsWindowAndAVoucherBuysAtATap) {
 TEST_F(GarageJourney, TheSavedStanceIsTheOneThatWasPreviewed) {
   enterWith(priceTable().carModificationPrice);
   const Ref<Object> chassis = shownCar()->looks.chassis;
-  tap({"garage.customise", "garage.suspension", "suspension.apply"});
-  EXPECT_EQ(saved::Currency.get(), priceTable().carModificationPrice) << "the stance the car has is not sold again";
-  tap({"garage.suspension"});
+  tap({"garage.customise", "garage.suspension"});
   run("wait 1; drag 272 568 460 568");
   const vec3 nose = chassis->transformPoint(kForward * 2.f);
   EXPECT_GT(nose.y, 0.04f);
