@@ -94,8 +94,7 @@ inline constexpr String PLAYERNAME{"PLAYERNAME"};
 inline constexpr Int Currency{"Currency"};        // gold coins
 inline constexpr Int AWARDPOINTS{"AWARDPOINTS"};  // silver coins
 inline constexpr Int XP{"XP"};
-inline constexpr Int PLAYERLEVEL{"PLAYERLEVEL"};  // kFirstPlayerLevel until the welcome writes it
-inline constexpr int kFirstPlayerLevel = 1;
+inline constexpr Int PLAYERLEVEL{"PLAYERLEVEL"};
 inline constexpr Int TotalScore{"TotalScore"};
 inline constexpr Int TEMPSCORE{"TEMPSCORE"};  // half of the last run's score
 inline constexpr Int DoubleCoin{"DoubleCoin"};

@@ -62,7 +62,7 @@ void SetPlayerPrefsForGame(const std::string& playerName) {
   saved::FirstTime.set(1);
   saved::Currency.add(menuTable().freeGoldAmount);
   saved::AWARDPOINTS.add(menuTable().freeSilverAmount);
-  saved::PLAYERLEVEL.set(saved::kFirstPlayerLevel);
+  saved::PLAYERLEVEL.set(1);
   saved::AWARDSCOMPLETED.set(0);
   saved::BonusDay.set(0);
   CarSaveKeys(0).owned().set(1);

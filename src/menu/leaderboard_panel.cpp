@@ -33,7 +33,7 @@ void LeaderboardPanel::ShowLearboard() {
   statusTxt->text = device::isOnline() ? "Your best results are posted to this device's boards."
                                        : "You are offline: new results are posted when you are back.";
   totalScoreTxt->text = std::to_string(saved::TotalScore.get());
-  levelTxt->text = std::to_string(saved::PLAYERLEVEL.get(saved::kFirstPlayerLevel));
+  levelTxt->text = std::to_string(saved::PLAYERLEVEL.get());
   menu->TurnOnBackBtn();
   menu->slideIn(Panel::Leaderboard, MainMenuScript::panelLeftAxis);
 }
@@ -58,9 +58,8 @@ void LeaderboardPanel::fillBoard(Board board) {
       readBoard(score ? manager.leaderboardExperiencepoints : manager.leaderboardPlayerLevel);
   const auto own = std::ranges::find(list, true, &CustomLeaderBoardData::isLocal);
   boardTitleTxt->text = score ? "TOTAL SCORE" : "PLAYER LEVEL";
-  ShowingDataInLeaderBoardPanel(
-      list, saved::PLAYERNAME.get(), own == list.end() ? kNothing : std::to_string(own->Rank),
-      std::to_string(score ? saved::TotalScore.get() : saved::PLAYERLEVEL.get(saved::kFirstPlayerLevel)));
+  ShowingDataInLeaderBoardPanel(list, saved::PLAYERNAME.get(), own == list.end() ? kNothing : std::to_string(own->Rank),
+                                std::to_string(score ? saved::TotalScore.get() : saved::PLAYERLEVEL.get()));
 }
 
 void LeaderboardPanel::ShowingDataInLeaderBoardPanel(const std::vector<CustomLeaderBoardData>& list,

@@ -84,7 +84,7 @@ void MainMenuScript::ResetUIInfo() {
   profileNameTxt->text = saved::PLAYERNAME.get();
   showGold(saved::Currency.get());
   silverCoinsTxt->text = std::to_string(saved::AWARDPOINTS.get());
-  playerLevelTxt->text = std::to_string(saved::PLAYERLEVEL.get(saved::kFirstPlayerLevel));
+  playerLevelTxt->text = std::to_string(saved::PLAYERLEVEL.get());
   playerXPSlider->setValue(float(saved::XP.get()) / kExperiencePerBar);
 }
 

@@ -103,8 +103,7 @@ void addScore(const Widget& page, Results results) {
 
 void addExperience(const Widget& slot, Results results) {
   const Widget card = slot.card({kResultsSlotSize.x, 84}).at(anchor::kTop);
-  card.heading(fmt::format("LEVEL {}", saved::PLAYERLEVEL.get(saved::kFirstPlayerLevel)), 24)
-      .at(anchor::kLeft, {26, 14});
+  card.heading(fmt::format("LEVEL {}", saved::PLAYERLEVEL.get(1)), 24).at(anchor::kLeft, {26, 14});
   card.label("XP").color(kCyan).at(anchor::kRight, {-26, 12});
   results->experiencePointsGainedText = card.number("0").named("results.xp").at(anchor::kRight, {-60, 14});
   results->xpFillBar = card.bar({448, 12}).at(0, -20);
