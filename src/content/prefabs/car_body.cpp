@@ -39,15 +39,6 @@ Ref<Light> addFlameGlow(Ref<Object> pipe, Color color, float brightness) {
   return light;
 }
 
-Ref<TrailRenderer> addFlameStreak(Ref<Object> pipe) {
-  const Ref<TrailRenderer> streak = pipe->addChild("Flame Streak")->add<TrailRenderer>();
-  streak->time = 0;
-  streak->startWidth = 0.07f;
-  streak->startColor = rgb(0x3C96FF, 0.45f);
-  streak->endColor = rgb(0x9A3CFF, 0);
-  return streak;
-}
-
 void addExhausts(const CarLooks& looks) {
   const Ref<WVB_ChangeGear> gearFlash = looks.chassis->addChild("Gear Flash")->add<WVB_ChangeGear>();
   gearFlash->isShiftSound = true;
@@ -55,8 +46,7 @@ void addExhausts(const CarLooks& looks) {
     const Ref<Object> pipe = looks.chassis->addChild("Exhaust", mouth);
     const Ref<WVB_Exhaust> exhaust = pipe->add<WVB_Exhaust>();
     exhaust->particle = effects::exhaustSmoke(pipe);
-    exhaust->FlameNew = {addFlameStreak(pipe)};
-    exhaust->FlameNew2 = effects::nosFlame(pipe);
+    exhaust->FlameNew2 = effects::nosFlame(pipe);  // no streaks, or they would burn in the jet's place
     exhaust->flameLight = {addFlameGlow(pipe, rgb(0x3C96FF), 0.22f)};
     gearFlash->flameLight.push_back(addFlameGlow(gearFlash->object()->addChild("Pipe", mouth), rgb(0xFF8A28), 0.45f));
   }

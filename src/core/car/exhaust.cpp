@@ -79,7 +79,7 @@ void WVB_Exhaust::burn(bool runStarted) {
                             : approach(light->intensity, kFullFlame, frame);
   }
   easeTrails(kTrailSeconds, frame);
-  if (FlameNew2) FlameNew2->play();
+  if (FlameNew.empty() && FlameNew2) FlameNew2->play();
   if (!runStarted || !flameSource || flameSource->isPlaying()) return;
   flameSource->clip = WVB_Settings::Instance().NOSClip;
   if (IsShiftSound) flameSource->play();

@@ -30,7 +30,7 @@ class WVB_Exhaust : public ExhaustEffect {
  public:
   Ref<ParticleSystem> particle;
   std::vector<Ref<TrailRenderer>> FlameNew;  // streaks that the flames leave
-  Ref<ParticleSystem> FlameNew2;             // a short burst, kept going while the flames are on
+  Ref<ParticleSystem> FlameNew2;             // bursts kept going while the flames are on, for a car without streaks
   bool IsShiftSound = false;                 // play the NOS sound
 
  private:

@@ -25,6 +25,11 @@ class CarEffects : public BareRun {
     return brightest;
   }
 
+  // The jets burn only on exhausts that leave no streaks.
+  bool jetsBurn() const {
+    return std::ranges::all_of(exhausts(), [](const auto& exhaust) { return exhaust->FlameNew2->isPlaying(); });
+  }
+
   float lamp(WVB_Light::LightType type) const {
     for (const auto& light : player().object()->getAllInChildren<WVB_Light>()) {
       if (light->lightType == type) return light->get<Light>()->intensity;
@@ -47,9 +52,11 @@ TEST_F(CarEffects, FlamesWaitOnTheStartLineAndThenBurnOnlyWithTheNos) {
   hold(scene.buttons->NOSButton);
   runFor(1);
   EXPECT_GT(flame(), 1);
+  EXPECT_TRUE(jetsBurn());
   hold(scene.buttons->NOSButton, false);
   runFor(1.5f);
   EXPECT_LT(flame(), 0.05);
+  EXPECT_FALSE(jetsBurn());
 }
 
 TEST_F(CarEffects, SmokeOnlyBelowTheChaseSpeed) {
