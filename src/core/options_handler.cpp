@@ -11,7 +11,6 @@
 #include "modes/ai_handler.h"
 #include "modes/start_timer.h"
 #include "platform/analytics/analytics.h"
-#include "platform/audio/audio_listener.h"
 #include "platform/bridge/bridge.h"
 #include "platform/render/camera.h"
 #include "platform/scene/animator.h"
@@ -110,11 +109,6 @@ void QJ_OptionsHandler::MainMenu() { QJ_GamePlayHandler::Instance()->MainMenu();
 void QJ_OptionsHandler::OnQuitYes() { bridge::QuitHelper::Instance().AN_Exit(); }
 void QJ_OptionsHandler::ResetTimeScale() { Time::setTimeScale(1); }
 void QJ_OptionsHandler::GamesLink(const std::string& link) { bridge::openLink(link); }
-
-void QJ_OptionsHandler::OnQuitNo() {
-  AudioListener::setPaused(false);
-  ResetTimeScale();
-}
 
 void QJ_OptionsHandler::ChangeCamera() {
   if (const auto views = findComponent<MultiViewCamera>()) views->nextView();

@@ -51,6 +51,7 @@ class QJ_OptionsHandler : public Component {
   Ref<Object> pausedMenu;
   Ref<Object> pausedButtons;
   Ref<Object> optionsMenu;
+  Ref<Object> quitMenu;           // asks before the game closes
   Ref<Object> pausedGoalsButton;  // optional; levels and drag races hide it
 
   Ref<Object> PitDangerPanel;
@@ -79,7 +80,6 @@ class QJ_OptionsHandler : public Component {
   void OnPressStartButton();
   void RestartGame();
   void MainMenu();
-  void OnQuitNo();
   void OnQuitYes();
   void ChangeCamera();
   void camerachange();
@@ -94,6 +94,9 @@ class QJ_OptionsHandler : public Component {
   void ResumeGame();
   void endSlowMotion();
   void OptionsMenu(bool open);
+  void QuitMenu();
+  // Back from the quit prompt to the pause, which goes on holding the sound and the time.
+  void OnQuitNo();
 
   // options_panels.cpp
   void CompleteCutScene();

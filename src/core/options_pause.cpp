@@ -36,9 +36,20 @@ void QJ_OptionsHandler::OptionsMenu(bool open) {
   pausedButtons->setActive(!open);
 }
 
+void QJ_OptionsHandler::QuitMenu() {
+  quitMenu->setActive(true);
+  pausedButtons->setActive(false);
+}
+
+void QJ_OptionsHandler::OnQuitNo() {
+  quitMenu->setActive(false);
+  pausedButtons->setActive(true);
+}
+
 void QJ_OptionsHandler::OnPaused() {
   pausedMenu->setActive(true);
   optionsMenu->setActive(false);
+  quitMenu->setActive(false);
   pausedButtons->setActive(false);
   if (pausedGoalsButton && (isGameMode(GameMode::Challenge) || isGameMode(GameMode::Drag))) {
     pausedGoalsButton->setActive(false);

@@ -4,6 +4,7 @@
 #include "platform/input/injection.h"
 #include "platform/render/camera.h"
 #include "playtest/road.h"
+#include "services/service_table.h"
 #include "support/journey.h"
 
 namespace cc {
@@ -97,6 +98,27 @@ TEST_F(Driving, ThePauseMenuHoldsTheRunChangesTheControlsAndLeadsOut) {
   run("tap run.pause; until visible pause.restart; tap pause.restart; until scene 2; until scene 3");
   run("until visible run.pause; tap run.pause; until visible pause.menu; tap pause.menu; until scene 1");
   EXPECT_EQ(state()["timeScale"], 1);
+}
+
+TEST_F(Driving, ThePausesQuitPromptGoesBackToThePauseOrClosesTheGame) {
+  startRun();
+  run("tap run.pause; until visible pause.quit; tap pause.quit; wait 0.3");
+  EXPECT_FALSE(canTap("pause.resume"));
+  const float z = player("z");
+  run("key back; wait 1");
+  EXPECT_TRUE(canTap("pause.resume")) << "the back key stays";
+  EXPECT_EQ(state()["timeScale"], 0);
+  EXPECT_EQ(player("z"), z);
+
+  run("tap pause.link");
+  const auto links = run("events")["links"];
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(links[0], serviceTable().storeLink);
+
+  run("tap pause.quit; until visible quit.no; tap quit.no");
+  EXPECT_FALSE(engine().quitRequested());
+  run("tap pause.quit; until visible quit.yes; tap quit.yes");
+  EXPECT_TRUE(engine().quitRequested());
 }
 
 TEST_F(Driving, ALostFocusPausesTheRunWhereThePauseButtonCould) {

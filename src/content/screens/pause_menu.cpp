@@ -3,6 +3,7 @@
 #include "content/screens/driving_options.h"
 #include "core/game_play_handler.h"
 #include "core/options_handler.h"
+#include "services/service_table.h"
 
 namespace cc {
 namespace {
@@ -11,13 +12,15 @@ using namespace theme;
 using Options = QJ_OptionsHandler;
 
 constexpr float kButtonsX = -380;
+constexpr float kButtonsY = -66;
+constexpr float kButtonGap = 12;
 const vec2 kRowButton{340, 68};
 const vec2 kSideSize{700, 540};
 constexpr int kAboveTheResults = 10;
 
 Widget addButtons(Widget page, Ref<Options> options) {
   const Widget buttons = page.group("PauseButtons");
-  const Widget column = buttons.column(16).at(kButtonsX, -50);
+  const Widget column = buttons.column(kButtonGap).at(kButtonsX, kButtonsY);
   column.mainButton("pause.resume", "RESUME")
       .size({340, 92})
       .withIcon(icon::kPlay)
@@ -33,6 +36,13 @@ Widget addButtons(Widget page, Ref<Options> options) {
       .withIcon(icon::kSettings)
       .onClick(options, &Options::OptionsMenu, true);
   column.button("pause.menu", "MAIN MENU").size(kRowButton).withIcon(icon::kHome).onClick(options, &Options::MainMenu);
+  column.button("pause.quit", "QUIT").size(kRowButton).withIcon(icon::kExit).onClick(options, &Options::QuitMenu);
+  // There are no other games to point at, so the link leads to this one's own page.
+  buttons.button("pause.link", "GAME PAGE")
+      .size({220, kSmallestControl})
+      .withIcon(icon::kStore)
+      .at(anchor::kBottomRight, {-60, 16})
+      .onClick(options, &Options::GamesLink, serviceTable().storeLink);
   return buttons;
 }
 
@@ -48,6 +58,14 @@ Ref<Object> addOptions(Widget page, Ref<Options> options) {
   addSteeringOptions(addOptionRow(dialog.body, 58, icon::kSteering, "STEERING"), "pause").at(anchor::kRight);
   addThrottleOptions(addOptionRow(dialog.body, -26, icon::kGauge, "THROTTLE"), "pause").at(anchor::kRight);
   dialog.button("pause.back", "DONE", Style::Primary).key(Key::Back).onClick(options, &Options::OptionsMenu, false);
+  return dialog;
+}
+
+Ref<Object> addQuitPrompt(Widget page, Ref<Options> options) {
+  const Dialog dialog = Ui(page).dialog("PauseQuit", "LEAVE THE GAME?", {620, 300});
+  dialog.message("The run ends here. Your cars, coins and progress are saved.");
+  dialog.button("quit.yes", "QUIT").onClick(options, &Options::OnQuitYes);
+  dialog.button("quit.no", "STAY", Style::Primary).key(Key::Back).onClick(options, &Options::OnQuitNo);
   return dialog;
 }
 
@@ -67,6 +85,7 @@ void addPauseMenu(RunScene& scene) {
   options.pausedGoalsButton = scene.pauseGoals;
   options.pausedButtons = addButtons(page.body, scene.options);
   options.optionsMenu = addOptions(page.body, scene.options);
+  options.quitMenu = addQuitPrompt(page.body, scene.options);
 }
 
 void addNextLevelPanel(RunScene& scene) {
