@@ -66,9 +66,9 @@ Routine WVB_MobileButtons::CollectCars() {
 }
 
 void WVB_MobileButtons::ChangeController(int index) {
-  if (index < 0 || index > 2) return;
-  WVB_Settings::Instance().useAccelerometerForSteering = index == 1;
-  WVB_Settings::Instance().useSteeringWheelForSteering = index == 2;
+  if (index < kButtons || index > kWheel) return;
+  WVB_Settings::Instance().useAccelerometerForSteering = index == kTilt;
+  WVB_Settings::Instance().useSteeringWheelForSteering = index == kWheel;
 }
 
 void WVB_MobileButtons::LateUpdate() {

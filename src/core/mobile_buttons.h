@@ -44,6 +44,8 @@ class WVB_MobileButtons : public Component {
   // Writes the inputs before those who overrule them.
   int order() const override { return kEarly; }
 
+  // Sets the car-physics settings' steering flags; any other index changes nothing.
+  enum Steering { kButtons, kTilt, kWheel };
   void ChangeController(int index);
 
  private:

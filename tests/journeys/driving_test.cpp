@@ -1,4 +1,5 @@
 #include "core/car/car_controller.h"
+#include "core/car/car_settings.h"
 #include "core/player_handler.h"
 #include "core/saved_keys.h"
 #include "platform/input/injection.h"
@@ -85,8 +86,12 @@ TEST_F(Driving, ThePauseMenuHoldsTheRunChangesTheControlsAndLeadsOut) {
   run("key back; wait 0.5");
   const float z = player("z");
   EXPECT_FALSE(canTap("pause.resume"));
+  WVB_Settings& steering = WVB_Settings::Instance();
+  steering.useSteeringWheelForSteering = true;
   run("until visible pause.options; tap pause.options; wait 0.4; tap pause.tilt; tap pause.pedal; tap pause.back");
   EXPECT_EQ(player("z"), z);
+  EXPECT_TRUE(steering.useAccelerometerForSteering);
+  EXPECT_FALSE(steering.useSteeringWheelForSteering) << "the controls were told of the change";
 
   run("tap pause.resume; wait 0.5");
   EXPECT_EQ(state()["timeScale"], 0.2);

@@ -2,6 +2,7 @@
 #include "content/scenes/run_parts.h"
 #include "content/screens/driving_options.h"
 #include "core/game_play_handler.h"
+#include "core/mobile_buttons.h"
 #include "core/options_handler.h"
 #include "services/service_table.h"
 
@@ -53,11 +54,22 @@ Widget addOptionRow(Widget dialog, float y, char32_t glyph, std::string title) {
   return row;
 }
 
-Ref<Object> addOptions(Widget page, Ref<Options> options) {
+// The run's controls take a new steering at once, as well as saving it.
+void addSteering(Widget dialog, Ref<WVB_MobileButtons> controls) {
+  using Controls = WVB_MobileButtons;
+  const Widget row =
+      addSteeringOptions(addOptionRow(dialog, 58, icon::kSteering, "STEERING"), "pause").at(anchor::kRight);
+  Widget(row->find("pause.tilt")).onClick(controls, &Controls::ChangeController, int(Controls::kTilt));
+  Widget(row->find("pause.buttons")).onClick(controls, &Controls::ChangeController, int(Controls::kButtons));
+}
+
+Ref<Object> addOptions(Widget page, const RunScene& scene) {
   const Dialog dialog = Ui(page).dialog("PauseOptions", "OPTIONS", {740, 400});
-  addSteeringOptions(addOptionRow(dialog.body, 58, icon::kSteering, "STEERING"), "pause").at(anchor::kRight);
+  addSteering(dialog.body, scene.buttons);
   addThrottleOptions(addOptionRow(dialog.body, -26, icon::kGauge, "THROTTLE"), "pause").at(anchor::kRight);
-  dialog.button("pause.back", "DONE", Style::Primary).key(Key::Back).onClick(options, &Options::OptionsMenu, false);
+  dialog.button("pause.back", "DONE", Style::Primary)
+      .key(Key::Back)
+      .onClick(scene.options, &Options::OptionsMenu, false);
   return dialog;
 }
 
@@ -84,7 +96,7 @@ void addPauseMenu(RunScene& scene) {
   options.pausedMenu = page;
   options.pausedGoalsButton = scene.pauseGoals;
   options.pausedButtons = addButtons(page.body, scene.options);
-  options.optionsMenu = addOptions(page.body, scene.options);
+  options.optionsMenu = addOptions(page.body, scene);
   options.quitMenu = addQuitPrompt(page.body, scene.options);
 }
 
