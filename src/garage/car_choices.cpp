@@ -39,9 +39,11 @@ int savedItem(int car, Look look) {
 }
 
 void saveItem(int car, Look look, int item) {
-  chosenKey(car, look).set(item);
+  saveChoice(car, look, item);
   if (look == Look::Paint) savePaint(car, at(carTable().paints, item));
 }
+
+void saveChoice(int car, Look look, int item) { chosenKey(car, look).set(item); }
 
 bool ownsItem(int car, Look look, int item) {
   return item == factoryItem(car, look) || (lockKey(car, look, item).get() == 1) == familyOf(look).lockMeansOwned;

@@ -22,6 +22,8 @@ int factoryItem(int car, Look look);
 int savedItem(int car, Look look);
 // A paint also saves its colour, which is what the race car reads.
 void saveItem(int car, Look look, int item);
+// The item alone: a paint's colour is left to the caller.
+void saveChoice(int car, Look look, int item);
 
 bool ownsItem(int car, Look look, int item);
 void grantItem(int car, Look look, int item);

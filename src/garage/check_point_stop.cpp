@@ -80,7 +80,7 @@ void CheckPoint::openGarage() {
   titleTxt->text = fmt::format("PIT STOP {}", checkPointNumber);
   GaragePanel->setActive(true);
   topBar->setActive(true);
-  garage->open(carmodifier->originalBody);
+  garage->open(carmodifier);
   GarageExtBtnsStatus();
 }
 

@@ -1,6 +1,7 @@
 #include "garage/pit_garage.h"
 
 #include "core/saved_keys.h"
+#include "garage/car_table.h"
 #include "garage/pit_lane_table.h"
 #include "garage/saved_looks.h"
 #include "garage/voucher_badges.h"
@@ -29,9 +30,10 @@ PitGarage::Window PitGarage::windowOf(Look look) {
   return at(kByLook, int(look));
 }
 
-void PitGarage::open(Ref<BodyEffects> body) {
-  body_ = body;
-  currentCar = body->garageIndex;
+void PitGarage::open(Ref<CarModifier> car) {
+  car_ = car;
+  body_ = car->originalBody;
+  currentCar = body_->garageIndex;
   VoucherBadges::ShowIndicators();
   ResetUIInfo(false);
 }
@@ -72,7 +74,20 @@ void PitGarage::choose(Look look, int item) {
 void PitGarage::preview(Look look, int item) {
   choose(look, item);
   notePreview(currentCar, look, item);
-  wearItem(body_->looks, look, item);
+  wear(look, item);
+}
+
+void PitGarage::wear(Look look, int item) {
+  if (look != Look::Paint) return wearItem(body_->looks, look, item);
+  const Color paint = at(carTable().paints, item);
+  car_->SetCarColor(paint.r, paint.g, paint.b, paint.a);
+}
+
+void PitGarage::save(int car, Look look, int item) {
+  if (look != Look::Paint) return saveItem(car, look, item);
+  saveChoice(car, look, item);
+  const Color paint = at(carTable().paints, item);
+  car_->SaveColor(paint.r, paint.g, paint.b, paint.a);
 }
 
 void PitGarage::GoToCarRimsChange(int rimNo) {
@@ -85,7 +100,8 @@ void PitGarage::GoToCarRimsChange(int rimNo) {
 
 void PitGarage::apply(Look look) {
   if (open_ != windowOf(look)) return;
-  const Payment payment = applyItem(currentCar, look, chosenItem_, pitCost(look, chosenItem_));
+  const auto keep = [this](int car, Look look, int item) { save(car, look, item); };
+  const Payment payment = applyItem(currentCar, look, chosenItem_, pitCost(look, chosenItem_), keep);
   acknowledge(payment, nameOf(look));
   if (payment == Payment::Short) return;
   closeWindows();

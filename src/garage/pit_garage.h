@@ -10,6 +10,7 @@ namespace cc {
 
 class AudioSource;
 class BodyEffects;
+class CarModifier;
 
 // The pit lane's windows. They read, write and dress the selected car, whichever body the race car last drove in.
 // A tap only previews; the window's apply button buys, and closes it.
@@ -30,8 +31,8 @@ class PitGarage : public Component {
   Ref<AudioSource> buttonSounds;
   AudioClip btnSounds, purchaseSound, deniedSound;
 
-  // For the body of the selected car.
-  void open(Ref<BodyEffects> body);
+  // For the race car's own body, that of the selected car.
+  void open(Ref<CarModifier> car);
   void closeWindows() { showWindow({}); }
   void GoToCarExtWindows(int no);
   // Drops what was only previewed.
@@ -56,6 +57,9 @@ class PitGarage : public Component {
   void showUpgrades() const;
   void choose(Look look, int item);
   void preview(Look look, int item);
+  // The race car keeps the rule for its paint.
+  void wear(Look look, int item);
+  void save(int car, Look look, int item);
   void apply(Look look);
   void acknowledge(Payment payment, std::string_view item);
   void GoToOutofResources();
@@ -63,6 +67,7 @@ class PitGarage : public Component {
   Routine showCoinEffect();
   void PlayBtnSound();
 
+  Ref<CarModifier> car_;
   Ref<BodyEffects> body_;
   int currentCar = 0;
   std::optional<int> open_;

@@ -70,7 +70,7 @@ Cost upgradeCost(int track, int level) {
 
 Cost tuningCost() { return {priceTable().carModificationPrice, {saved::WF_FreeModification}}; }
 
-Payment applyItem(int car, Look look, int item, const Cost& cost) {
+Payment applyItem(int car, Look look, int item, const Cost& cost, const SaveItem& save) {
   if (item == savedItem(car, look)) return Payment::Nothing;
   Payment payment = Payment::Nothing;
   if (!ownsItem(car, look, item)) {
@@ -78,7 +78,7 @@ Payment applyItem(int car, Look look, int item, const Cost& cost) {
     if (payment == Payment::Short) return payment;
     grantItem(car, look, item);
   }
-  saveItem(car, look, item);
+  save(car, look, item);
   return payment;
 }
 

@@ -30,7 +30,8 @@ Cost upgradeCost(int track, int level);
 Cost tuningCost();
 
 // Makes the item the car's saved one, buying it first when the car does not own it.
-Payment applyItem(int car, Look look, int item, const Cost& cost);
+using SaveItem = std::function<void(int car, Look look, int item)>;
+Payment applyItem(int car, Look look, int item, const Cost& cost, const SaveItem& save = saveItem);
 // One level more, with the daily goals' counters. At the top level nothing is owed.
 Payment buyUpgrade(int car, int track);
 // For the level that the track has just reached.

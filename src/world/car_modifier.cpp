@@ -89,9 +89,9 @@ void CarModifier::SetSpeed() {
   upgrade(thisCarController->maxspeed, speeds, CarSaveKeys(index).level(kSpeedTrack).get(1));
 }
 
-void CarModifier::SetCarColor(float r, float g, float b, float a) { setPaint(looks(), {r, g, b, a}); }
+void CarModifier::SetCarColor(float r, float g, float b, float a) { setPaint(originalBody->looks, {r, g, b, a}); }
 
-void CarModifier::SaveColor(float r, float g, float b, float a) { savePaint(garageIndex, {r, g, b, a}); }
+void CarModifier::SaveColor(float r, float g, float b, float a) { savePaint(originalBody->garageIndex, {r, g, b, a}); }
 
 void CarModifier::ApplyWheelieEffect() {
   thisCarController->COM = WheelieCOM;

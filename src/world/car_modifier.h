@@ -42,6 +42,7 @@ class CarModifier : public Component {
   // Showing it and hiding the others is the caller's part.
   void wearBody(int index);
 
+  // The paint of the player's own car, which the pit lane's garage dresses whichever body the car last drove in.
   void SetCarColor(float r, float g, float b, float a);
   void SaveColor(float r, float g, float b, float a);
   void SetSpeed();

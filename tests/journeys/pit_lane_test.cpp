@@ -92,11 +92,18 @@ TEST_F(PitLane, FiveStopsBringEachSpecialInTurnBuyFromEveryWindowAndLendATryCar)
   // The try car is shown again; back on the selected car, the windows are its own.
   pullIn();
   const int tryPaint = CarSaveKeys(1).paint().get();
+  const Color tryColor = paintOf(raceCar().looks());
+  const float tryRed = CarSaveKeys(1).colorR().get(-1);
   EXPECT_TRUE(shows("TEST DRIVE"));
-  run("tap pit.previous; tap garage.paint; tap paint.7; tap pit.apply");
+  run("tap pit.previous; tap garage.paint; tap paint.7");
+  EXPECT_EQ(paintOf(raceCar().originalBody->looks), carTable().paints[7]) << "previewed on the selected car";
+  EXPECT_EQ(paintOf(raceCar().looks()), tryColor) << "and not on the try car that it still wears";
+  run("tap pit.apply");
   EXPECT_EQ(state()["player"]["maxSpeed"], ownTopSpeed) << "the selected car keeps its upgrades";
   EXPECT_EQ(CarSaveKeys(0).paint().get(), 7);
+  EXPECT_EQ(CarSaveKeys(0).colorR().get(), carTable().paints[7].r);
   EXPECT_EQ(CarSaveKeys(1).paint().get(), tryPaint);
+  EXPECT_EQ(CarSaveKeys(1).colorR().get(-1), tryRed);
   leave();
   meet(pickUp::kShield);
 
