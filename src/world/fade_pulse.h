@@ -7,21 +7,14 @@ namespace cc {
 // Runs an authored tween up to 1 after a second, and back to 0 two seconds later.
 class NewBehaviourScript : public Component {
  public:
-  Ref<TweenAnimation> dt;
-
- private:
   static constexpr float kRiseAt = 1;
   static constexpr float kFallAt = 3;
 
-  void Start() override {
-    after(kRiseAt, [this] { runTo(1); });
-    after(kFallAt, [this] { runTo(0); });
-  }
+  Ref<TweenAnimation> dt;
 
-  void runTo(float endValue) {
-    dt->endValue = endValue;
-    dt->restart();
-  }
+ private:
+  void Start() override;
+  void runTo(float endValue);
 };
 
 }  // namespace cc

@@ -12,6 +12,7 @@
 #include "platform/audio/audio_source.h"
 #include "rewards/count_animation.h"
 #include "support/canvas_test.h"
+#include "world/fade_pulse.h"
 
 namespace cc {
 namespace {
@@ -32,6 +33,24 @@ TEST_F(UiAnimation, APanelsPiecesPopInOneAfterAnother) {
   EXPECT_EQ(first->localScale(), vec3(1));
   EXPECT_EQ(second.get<Image>()->color.a, 0.5f);
   EXPECT_EQ(pops, 2);
+}
+
+TEST_F(UiAnimation, AGlowRisesAfterASecondAndFallsTwoSecondsLater) {
+  const Widget glow = ui.image(sprites::glow(), 100).color(Color(1, 1, 1, 0));
+  const Ref<Image> image = glow;
+  const auto fade = glow->add<TweenAnimation>(
+      [image](TweenAnimation& self) { return tween::fade(image, self.endValue, self.duration); });
+  fade->duration = 0.5f;
+  authored<NewBehaviourScript>(glow, [&](auto& pulse) { pulse.dt = fade; });
+  runFor(0.9f);
+  EXPECT_EQ(image->color.a, 0);
+  runFor(0.8f);
+  EXPECT_EQ(image->color.a, 1);
+  runFor(1.2f);
+  EXPECT_EQ(image->color.a, 1) << "held until the third second";
+  runFor(0.8f);
+  EXPECT_EQ(image->color.a, 0);
+  EXPECT_FALSE(fade->isPlaying());
 }
 
 TEST_F(UiAnimation, ChainedRowsSlideAndCountInTurnWhilePaused) {

@@ -13,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/animator.h"
 #include "platform/tween/tween_animation.h"
+#include "world/anim_events.h"
 #include "world/car_modifier_mini.h"
 
 namespace cc {
@@ -20,6 +21,7 @@ namespace {
 
 constexpr float kSeconds = 10;
 constexpr float kLandingTime = 1.05f;
+constexpr float kSparksDoneTime = kLandingTime + 2;  // the last of the landing's sparks have died
 constexpr float kPivotHeight = 0.6f;
 constexpr float kFieldOfView = 42;
 constexpr float kCloseFieldOfView = 34;
@@ -131,7 +133,11 @@ AnimationClip choreograph(const Stage& stage, Ref<CarModifiermini> standIn) {
     const Sound sound = stage.police->activeSelf() ? Sound::Skid : Sound::Crash2;
     newAudioSource(stage.root, {.name = "Landing", .clip = clip(sound), .volume = 0.7f, .playNow = true});
   };
-  return {kSeconds, false, {{{{{0, 0}, {kSeconds, kSeconds}}}, pose}}, {{0.01f, open}, {kLandingTime, land}}};
+  const auto putAway = [events = sparks->object()->add<AnimEvents>()] { events->CrashHideObject(); };
+  return {kSeconds,
+          false,
+          {{{{{0, 0}, {kSeconds, kSeconds}}}, pose}},
+          {{0.01f, open}, {kLandingTime, land}, {kSparksDoneTime, putAway}}};
 }
 
 }  // namespace

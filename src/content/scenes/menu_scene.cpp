@@ -13,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/tween/tween_animation.h"
 #include "rewards/daily_goals.h"
+#include "world/awake_event.h"
 
 namespace cc {
 namespace {
@@ -91,6 +92,7 @@ void build() {
                   layer("pop-ups"),
                   layer("covers")};
   newObject("Animation handler")->add<AnimationHandler>();  // stays for every later scene
+  newObject("SceneEvent")->add<AwakeEvent>()->ev = "Scene_MainMenu";
   // Before any goal is shown: a player who comes back to the menu after midnight finds the next day's goals.
   newObject("DailyGoals")->add<DailyGoalsGlobal>();
   addStage(scene);

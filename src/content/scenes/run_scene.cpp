@@ -25,6 +25,7 @@
 #include "core/saved_keys.h"
 #include "garage/car_table.h"
 #include "services/endless_analytics.h"
+#include "world/awake_event.h"
 #include "world/balloon.h"
 #include "world/lane_bag.h"
 #include "world/road_pooling.h"
@@ -130,6 +131,7 @@ void buildRun(int buildIndex) {
   const WorldModel world = buildWorld(settingOf(buildIndex).world, scene.twoWay ? Markings::TwoWay : Markings::OneWay);
   addDragRace(scene);
   newObject("EndlessAnalytics")->add<Mode_Endless>();
+  newObject("SceneEvent")->add<AwakeEvent>()->ev = fmt::format("Scene_{}", settingOf(buildIndex).name);
   addTraffic(scene);
   addPickUps(scene);
   addLevels(scene);

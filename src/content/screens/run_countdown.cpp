@@ -4,7 +4,8 @@
 #include "core/options_handler.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/animator.h"
-#include "platform/tween/tween.h"
+#include "platform/tween/tween_animation.h"
+#include "world/fade_pulse.h"
 
 namespace cc {
 namespace {
@@ -14,6 +15,8 @@ using namespace theme;
 constexpr int kBeats = 3;
 constexpr float kGoSeconds = 0.7f;
 constexpr float kLevelIntroSeconds = 5;  // a level shows its objective first
+constexpr float kGlowSeconds = 0.6f;
+constexpr float kGlowAlpha = 0.55f;
 
 struct Countdown {
   Widget face;
@@ -50,10 +53,22 @@ AnimationClip countdownClip(const Countdown& countdown, float delay) {
   return animation;
 }
 
+// Behind the numbers: it brightens with the first beat and fades out before the start.
+void addGlow(Widget root) {
+  const Widget glow = root.image(sprites::glow(), 460).named("CountdownGlow").color(withAlpha(kGold, 0)).additive();
+  const Ref<Image> image = glow;
+  const auto fade = glow->add<TweenAnimation>(
+      [image](TweenAnimation& self) { return tween::fade(image, self.endValue * kGlowAlpha, self.duration); });
+  fade->duration = kGlowSeconds;
+  glow->add<NewBehaviourScript>()->dt = fade;
+}
+
 }  // namespace
 
 void addCountdown(RunScene& scene) {
   const Widget root = Widget(scene.overlays).group("Countdown", {200, 200}).at(0, 110);
+  // Its beats match only the countdown that starts with the run.
+  if (scene.mode != GameMode::Drag && scene.mode != GameMode::Challenge) addGlow(root);
   Countdown countdown;
   countdown.face = root.image(sprites::roundFace(kWhite), 170).hidden();
   countdown.ring = countdown.face.image(sprites::ring(10), 196);

@@ -5,6 +5,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/painter.h"
 #include "platform/scene/animator.h"
+#include "world/anim_events.h"
 #include "world/hunt_words.h"
 
 namespace cc {
@@ -75,6 +76,9 @@ void addPickUpPanels(RunScene& scene) {
   QJ_OptionsHandler& options = *scene.options;
 
   const Widget surprise = popUp(layer, "Surprise", "SURPRISE!", {170, 112});
+  const auto events = surprise->add<AnimEvents>();
+  surprise->get<Animator>()->states["WordHuntPanel"].events = {
+      {kPopUpSeconds, [events] { events->SurpriseHideObject(); }}};
   options.SurpriseShow = surprise;
   options.SurpiseItemsSprites = {sprites::token(icon::kFlame, kOrange), sprites::nos(),
                                  sprites::token(icon::kMagnet, kDanger)};
