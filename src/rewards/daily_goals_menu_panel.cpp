@@ -17,6 +17,7 @@ constexpr float kQuarter = 0.25f;
 constexpr float kFillSlack = 0.001f;  // a quarter the filling bar has reached counts, whatever the rounding
 constexpr float kStampWait = 2, kTopBarWait = 0.75f, kUnblockWait = 1.1f, kResetWait = 2.5f;
 constexpr float kTextsWait = 0.75f;
+constexpr float kClaimGrowSeconds = 0.5f;
 constexpr int kStoreButton = 1, kGarageButton = 2;
 
 int claimedGoals() { return countGoals(GoalState::Claimed); }
@@ -116,7 +117,8 @@ void DailyGoalsManager::Vexoreward(int goalNo) {
   row.mileStone->object()->setActive(false);
   MainMenuScript::DeScaleX_UIAnim(row.skipBtn, 0, 1);
   MainMenuScript::DeScaleX_UIAnim(row.goBtn, 0, 1);
-  row.claimBtn->setActive(true);  // it pulses, which is its own way of growing in
+  row.claimBtn->setActive(true);
+  MainMenuScript::ScaleX_PanelAnim(row.claimBtn, 1, 0, kClaimGrowSeconds);
 }
 
 // The day's box is claimed once: a second tap, or leaving the pop-up by the back key, cannot pay it again.

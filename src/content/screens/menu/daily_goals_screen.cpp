@@ -35,13 +35,16 @@ GoalRow addRow(const Widget& list, Ref<Manager> goals, int goal) {
   bar.get<RectTransform>()->anchorMax.y = 0;
   row.slider = bar.size({-(21 + kButtons + 104), 12});
   row.mileStone = root.caption("").at(anchor::kBottomRight, {-(kButtons + 22), 8});
-  row.claimBtn = root.button(fmt::format("goal.claim.{}", goal), fmt::format("+{}", kGoalGold), Style::Green)
-                     .size({kButtons, kSmallestControl})
-                     .at(anchor::kRight, {-12, 0})
-                     .withIcon(sprites::goldCoin())
-                     .pulsing()
-                     .silent()
-                     .onClick(goals, &Manager::ClaimDailyGoal, goal);
+  // The button pulses inside a holder that a skipped goal grows in.
+  const Widget claim =
+      root.group("ClaimHolder", {kButtons, kSmallestControl}).at(anchor::kRight, {-12, 0}).pivot(anchor::kCenter);
+  row.claimBtn = claim;
+  claim.button(fmt::format("goal.claim.{}", goal), fmt::format("+{}", kGoalGold), Style::Green)
+      .size({kButtons, kSmallestControl})
+      .withIcon(sprites::goldCoin())
+      .pulsing()
+      .silent()
+      .onClick(goals, &Manager::ClaimDailyGoal, goal);
   row.recievedReward =
       root.tag("CLAIMED", Style::Cyan, {120, 36}).at(anchor::kRight, {-18, 0}).pivot(anchor::kCenter).turned(6);
   row.skipBtn = root.roundButton(fmt::format("goal.skip.{}", goal), icon::kVideo)
