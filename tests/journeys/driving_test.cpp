@@ -107,6 +107,8 @@ TEST_F(Driving, ThePauseMenuHoldsTheRunChangesTheControlsAndLeadsOut) {
 
 TEST_F(Driving, ThePausesQuitPromptGoesBackToThePauseOrClosesTheGame) {
   startRun();
+  EXPECT_FALSE(sent("Scene_MainMenu").empty());
+  EXPECT_EQ(sent("Scene_Day").size(), 1u) << "each scene reports itself as it starts";
   run("tap run.pause; until visible pause.quit; tap pause.quit; wait 0.3");
   EXPECT_FALSE(canTap("pause.resume"));
   const float z = player("z");

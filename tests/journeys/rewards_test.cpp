@@ -254,8 +254,13 @@ TEST_F(GoalDays, AVideoDoublesTheFirstBoxAndSaysWhatItPaid) {
 
 TEST_F(GoalDays, AVideoSkipsAGoalToItsClaim) {
   saved::currentdate.set(2);
-  run("tap main.awards; until visible goal.skip.3 5; tap goal.skip.3; until visible ad.close 5; wait 6");
+  run("tap main.awards; until visible goal.skip.3 5; tap goal.skip.3; until visible ad.close 5");
+  for (int frame = 0; frame < 400 && saved::DailyGoal.get() != "0001"; ++frame) run("wait 0.025");
   EXPECT_EQ(saved::DailyGoal.get(), "0001");
+  const Ref<Object> claim = findObject("goal.claim.3")->parent();
+  EXPECT_LT(claim->localScale().x, 0.5f) << "it grows in";
+  run("wait 0.6");
+  EXPECT_EQ(claim->localScale().x, 1);
   EXPECT_EQ(saved::SeasonHunt.get(), 5) << "the hunt's items stop coming";
   run("until visible goal.claim.3 2");
   EXPECT_FALSE(canTap("goal.skip.3"));
