@@ -95,7 +95,7 @@ class QJ_OptionsHandler : public Component {
   void endSlowMotion();
   void OptionsMenu(bool open);
   void QuitMenu();
-  // Back from the quit prompt to the pause, which goes on holding the sound and the time.
+  // Puts the quit prompt away and gives back the sound and the time.
   void OnQuitNo();
 
   // options_panels.cpp

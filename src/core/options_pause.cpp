@@ -43,7 +43,8 @@ void QJ_OptionsHandler::QuitMenu() {
 
 void QJ_OptionsHandler::OnQuitNo() {
   quitMenu->setActive(false);
-  pausedButtons->setActive(true);
+  AudioListener::setPaused(false);
+  ResetTimeScale();
 }
 
 void QJ_OptionsHandler::OnPaused() {

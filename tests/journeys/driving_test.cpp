@@ -105,26 +105,27 @@ TEST_F(Driving, ThePauseMenuHoldsTheRunChangesTheControlsAndLeadsOut) {
   EXPECT_EQ(state()["timeScale"], 1);
 }
 
-TEST_F(Driving, ThePausesQuitPromptGoesBackToThePauseOrClosesTheGame) {
+TEST_F(Driving, ThePausesQuitPromptDrivesOnOrClosesTheGame) {
   startRun();
   EXPECT_FALSE(sent("Scene_MainMenu").empty());
   EXPECT_EQ(sent("Scene_Day").size(), 1u) << "each scene reports itself as it starts";
   run("tap run.pause; until visible pause.quit; tap pause.quit; wait 0.3");
   EXPECT_FALSE(canTap("pause.resume"));
   const float z = player("z");
-  run("key back; wait 1");
-  EXPECT_TRUE(canTap("pause.resume")) << "the back key stays";
-  EXPECT_EQ(state()["timeScale"], 0);
-  EXPECT_EQ(player("z"), z);
+  run("key back; wait 4");
+  EXPECT_FALSE(canTap("pause.resume")) << "the back key stays in the run";
+  EXPECT_EQ(state()["timeScale"], 1);
+  EXPECT_GT(player("z"), z);
 
-  run("tap pause.link");
+  run("tap run.pause; until visible pause.link; tap pause.link");
   const auto links = run("events")["links"];
   ASSERT_EQ(links.size(), 1u);
   EXPECT_EQ(links[0], serviceTable().storeLink);
 
   run("tap pause.quit; until visible quit.no; tap quit.no");
   EXPECT_FALSE(engine().quitRequested());
-  run("tap pause.quit; until visible quit.yes; tap quit.yes");
+  run("until visible run.pause 5; tap run.pause; until visible pause.quit; tap pause.quit; until visible quit.yes");
+  run("tap quit.yes");
   EXPECT_TRUE(engine().quitRequested());
 }
 

@@ -77,7 +77,11 @@ Ref<Object> addQuitPrompt(Widget page, Ref<Options> options) {
   const Dialog dialog = Ui(page).dialog("PauseQuit", "LEAVE THE GAME?", {620, 300});
   dialog.message("The run ends here. Your cars, coins and progress are saved.");
   dialog.button("quit.yes", "QUIT").onClick(options, &Options::OnQuitYes);
-  dialog.button("quit.no", "STAY", Style::Primary).key(Key::Back).onClick(options, &Options::OnQuitNo);
+  // STAY drives on: the sound and the time come back, and the run resumes from its countdown.
+  dialog.button("quit.no", "STAY", Style::Primary)
+      .key(Key::Back)
+      .onClick(options, &Options::OnQuitNo)
+      .onClick(options, &Options::ResumeGame);
   return dialog;
 }
 
