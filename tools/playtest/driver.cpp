@@ -56,6 +56,7 @@ void Driver::step() {
   const float frame = 1.f / float(Time::targetFrameRate());
   const auto start = Stopwatch::now();
   engine_.frame(frame);
+  lastFrameMs_ = std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
   secondsRun_ += frame;
   if (!pacedSince_) return;
   engine_.system<Renderer>().drawNow(Renderer::WarmUp::InSlices);

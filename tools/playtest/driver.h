@@ -38,6 +38,8 @@ class Driver {
   // Answers the seconds waited; running out of them is a Failure that names what was `awaited`.
   float runUntil(const std::function<bool()>& done, std::string_view awaited, float seconds = kPatienceSeconds);
   double secondsRun() const { return secondsRun_; }
+  // What the game took over the last step's frame, in milliseconds: the pilot's choices and the drawing are not in it.
+  double lastFrameMs() const { return lastFrameMs_; }
 
   // Runs before every frame, also behind an ad. It may hold and lift fingers, but must not run frames.
   std::function<void()> pilot;
@@ -57,6 +59,7 @@ class Driver {
 
   Engine engine_;
   double secondsRun_ = 0;
+  double lastFrameMs_ = 0;
   std::optional<std::chrono::steady_clock::time_point> pacedSince_;
   double longestPacedMs_ = 0;
   std::map<std::string, int> fingers_;
