@@ -9,6 +9,8 @@ RenderStats Pipeline::draw(const DrawList* scene, const Overlay& overlay, const 
   if (finish.smoothing != Smoothing::Multisampling) multisampled_.release();
   if (scene) {
     drawScene(*scene, finish);
+    // The scene is filled in while the overlay is laid out.
+    glFlush();
     if (finish.motionBlur > 0) screenPass_.streak(window_, finish.motionBlur);
   } else {
     clear(window_, {0, 0, 0, 1});

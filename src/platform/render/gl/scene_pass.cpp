@@ -77,6 +77,9 @@ void ScenePass::draw(const DrawList& list, const Target& target, std::optional<P
     return item.material->queue >= renderQueue::kGround || item.material->blend != Blend::Opaque;
   });
   drawItems({list.items.begin(), floor}, list, list.values);
+  // These are mostly the nearest and dearest surfaces: a software rasteriser's threads fill them in while this thread
+  // goes on with the rest.
+  glFlush();
   if (!list.mirrored.empty()) {
     FrameValues mirrored = list.values;
     mirrored.viewProjection *= list.mirror;
