@@ -145,6 +145,13 @@ TEST_F(PitLane, APauseOrALostFocusAnywhereInAStopLeavesTheRunGoing) {
   }
 }
 
+TEST_F(PitLane, TheBackKeyDrivesOnOutOfThePitGarage) {
+  startRun();
+  pullIn();
+  run("key back");
+  awaitRoad();
+}
+
 TEST_F(PitLane, OnlyEndlessRunsHaveOne) {
   for (const int mode : {2, 6, 7}) {
     SCOPED_TRACE(mode);

@@ -137,6 +137,7 @@ void addPitGarage(RunScene& scene, Ref<CheckPoint> pit) {
   addVoucherNote(screen.body);
   screen.body.mainButton("pit.continue", "CONTINUE")
       .at(anchor::kBottomRight, {-kMargin, 24})
+      .key(Key::Back)
       .onClick(pit, &CheckPoint::Skip);
   addTopBar(ui, pit, *garage);
   addOutOfCoins(ui, garage);
