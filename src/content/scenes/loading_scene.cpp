@@ -3,6 +3,8 @@
 #include "content/screens/poster.h"
 #include "core/loading_script.h"
 #include "core/scene_index.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image_drawing.h"
 
 namespace cc {
 namespace {
@@ -54,7 +56,14 @@ void build() {
 }  // namespace
 
 SceneDefinition loadingScene() {
-  return {.buildIndex = sceneIndex::kLoading, .name = sceneIndex::kLoadingName, .build = build};
+  // The poster fills the screen and takes long to paint: a worker paints it while the scene before is still shown.
+  const auto paintPoster = [] {
+    return LoadJobs{paintingAhead(posterOf(LoadingScript::target()).drawing, Canvas::size())};
+  };
+  return {.buildIndex = sceneIndex::kLoading,
+          .name = sceneIndex::kLoadingName,
+          .build = build,
+          .firstPicture = paintPoster};
 }
 
 }  // namespace cc

@@ -33,7 +33,10 @@ std::shared_ptr<SceneLoad> SceneLoader::begin(const SceneDefinition& scene) {
   // On the way to another scene with content, the last one's goes first, so that the two never fill memory together.
   // A scene loaded again keeps its own.
   if (scene.prepare && contentScene_ >= 0 && contentScene_ != scene.buildIndex) dropUnusedContent();
-  jobs_ = startJobs(scene);
+  LoadJobs jobs = scene.prepare ? scene.prepare() : LoadJobs{};
+  bringsContent_ = !jobs.empty();
+  if (scene.firstPicture) jobs += scene.firstPicture();
+  jobs_ = std::make_unique<JobBatch>(std::move(jobs));
   target_ = scene;
   return load_ = std::make_shared<SceneLoad>();
 }
@@ -52,7 +55,8 @@ bool SceneLoader::advance() {
 
 void SceneLoader::activate() {
   jobs_->finish();
-  const bool broughtContent = !std::exchange(jobs_, {})->empty();
+  jobs_.reset();
+  const bool broughtContent = bringsContent_;
   World& world = World::current();
   world.unload(World::Unload::Scene);
   *std::exchange(load_, {}) = {.progress = 1, .done = true};

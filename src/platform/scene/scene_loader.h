@@ -22,7 +22,8 @@ class SceneLoader : public System {
   void activate();
 
   SceneDefinition target_;
-  int contentScene_ = -1;  // the last scene that brought content of its own
+  int contentScene_ = -1;       // the last scene that brought content of its own
+  bool bringsContent_ = false;  // the load under way
   std::shared_ptr<SceneLoad> load_;
   std::unique_ptr<JobBatch> jobs_;
   std::unique_ptr<JobBatch> earlyJobs_;

@@ -20,6 +20,9 @@ struct SceneDefinition {
   std::string name;
   std::function<LoadJobs()> prepare;  // optional; runs on the main thread when the load begins
   std::function<void()> build;        // makes the objects; none wakes before it returns
+  // Optional, and run as `prepare` is: jobs for what the first picture shows, which keep the scene before on screen
+  // until they are done, so that no frame waits for them. What they make is no content of the scene's own.
+  std::function<LoadJobs()> firstPicture;
 };
 
 // A load under way.

@@ -1,5 +1,7 @@
 #include "platform/ui/image_drawing.h"
 
+#include <mutex>
+
 #include "platform/render/painter.h"
 #include "platform/ui/canvas.h"
 
@@ -29,11 +31,42 @@ Picture white(const Rect& rect, Atlas& atlas) {
   return stretched(atlas.find("white", [] { return Painter({4, 4}).color(Color(1)).paint().bitmap(); }), rect);
 }
 
+// Pictures that workers painted ahead of their first frame, by their key in the atlas, until the atlas takes them.
+struct PaintedAhead {
+  std::mutex mutex;
+  std::unordered_map<std::string, Bitmap> pictures;
+};
+
+PaintedAhead& paintedAhead() {
+  static PaintedAhead ahead;
+  return ahead;
+}
+
+std::optional<Bitmap> takePaintedAhead(const std::string& key) {
+  PaintedAhead& ahead = paintedAhead();
+  const std::scoped_lock lock(ahead.mutex);
+  const auto found = ahead.pictures.find(key);
+  if (found == ahead.pictures.end()) return std::nullopt;
+  Bitmap picture = std::move(found->second);
+  ahead.pictures.erase(found);
+  return picture;
+}
+
+std::string atlasKey(const Drawing& drawing, ivec2 pixels) {
+  return fmt::format("{} {} {}", drawing.key, pixels.x, pixels.y);
+}
+
+Bitmap paintedBitmap(const Drawing& drawing, vec2 size, ivec2 pixels, ivec2 margin) {
+  Painter painter(pixels + 2 * margin);
+  drawing.paint(painter.translate(margin).scale(vec2(pixels) / size), size);
+  return painter.bitmap();
+}
+
 const Atlas::Entry& painted(const Drawing& drawing, vec2 size, ivec2 pixels, ivec2 margin, Atlas& atlas) {
-  return atlas.find(fmt::format("{} {} {}", drawing.key, pixels.x, pixels.y), [&] {
-    Painter painter(pixels + 2 * margin);
-    drawing.paint(painter.translate(margin).scale(vec2(pixels) / size), size);
-    return painter.bitmap();
+  const std::string key = atlasKey(drawing, pixels);
+  return atlas.find(key, [&] {
+    std::optional<Bitmap> ahead = takePaintedAhead(key);
+    return ahead ? std::move(*ahead) : paintedBitmap(drawing, size, pixels, margin);
   });
 }
 
@@ -52,12 +85,21 @@ Picture sliced(const Atlas::Entry& entry, const Rect& rect, vec2 end, vec2 endUv
   return picture;
 }
 
-// Paints at one texel to the pixel, and nudges the placement so that texels and pixels line up.
-Picture sharp(const Drawing& drawing, const Rect& rect, Placement& placement, Atlas& atlas) {
+// How a drawing is painted at one texel to the pixel into a rectangle of that size.
+struct Sharpness {
+  vec2 shown;      // canvas units
+  vec2 paintSize;  // what the drawing paints into
+  glm::bvec2 slices;
+  float density;  // pixels to the unit
+  ivec2 pixels;
+  float margin;  // pixels
+};
+
+Sharpness sharpnessOf(const Drawing& drawing, vec2 size) {
   const bool keepsShape = drawing.shape.x > 0;
-  const vec2 room = rect.size() / (keepsShape ? drawing.shape : rect.size());
+  const vec2 room = size / (keepsShape ? drawing.shape : size);
   const float zoom = std::min(room.x, room.y);
-  const vec2 shown = keepsShape ? drawing.shape * zoom : rect.size();
+  const vec2 shown = keepsShape ? drawing.shape * zoom : size;
   const vec2 least = 2.f * drawing.slice + kStretchedMiddle;
   const glm::bvec2 slices(drawing.slice.x > 0 && shown.x > least.x, drawing.slice.y > 0 && shown.y > least.y);
   const vec2 paintedSize = glm::mix(shown, least, slices);
@@ -65,14 +107,24 @@ Picture sharp(const Drawing& drawing, const Rect& rect, Placement& placement, At
   constexpr float kLargest = Atlas::kPageSide - 8;
   const float longest = std::max(paintedSize.x, paintedSize.y) + 2 * drawing.margin * zoom;
   const float density = std::min(Canvas::pixelsPerUnit(), kLargest / longest);
-  const ivec2 pixels = glm::max(ivec2(glm::round(paintedSize * density)), 1);
-  const float margin = std::ceil(drawing.margin * zoom * density) + 1;
-  const Atlas::Entry& entry = painted(drawing, keepsShape ? drawing.shape : paintedSize, pixels, ivec2(margin), atlas);
+  return {.shown = shown,
+          .paintSize = keepsShape ? drawing.shape : paintedSize,
+          .slices = slices,
+          .density = density,
+          .pixels = glm::max(ivec2(glm::round(paintedSize * density)), 1),
+          .margin = std::ceil(drawing.margin * zoom * density) + 1};
+}
 
-  const vec2 half = (glm::max(glm::round(shown * density), 1.f) / 2.f + margin) / density;
+// Paints at one texel to the pixel, and nudges the placement so that texels and pixels line up.
+Picture sharp(const Drawing& drawing, const Rect& rect, Placement& placement, Atlas& atlas) {
+  const Sharpness sharpness = sharpnessOf(drawing, rect.size());
+  const float density = sharpness.density, margin = sharpness.margin;
+  const Atlas::Entry& entry = painted(drawing, sharpness.paintSize, sharpness.pixels, ivec2(margin), atlas);
+
+  const vec2 half = (glm::max(glm::round(sharpness.shown * density), 1.f) / 2.f + margin) / density;
   const Rect outer{rect.center() - half, rect.center() + half};
   if (placement.isPlain(density)) placement.origin += glm::round(placement(outer.min)) - placement(outer.min);
-  const vec2 endPixels = (glm::round(drawing.slice * density) + margin) * vec2(slices);
+  const vec2 endPixels = (glm::round(drawing.slice * density) + margin) * vec2(sharpness.slices);
   return sliced(entry, outer, endPixels / density, endPixels / float(Atlas::kPageSide));
 }
 
@@ -111,6 +163,18 @@ std::vector<std::vector<HalfPlane>> filledRegions(const Image& image, const Rect
 }
 
 }  // namespace
+
+std::function<void()> paintingAhead(std::shared_ptr<const Drawing> drawing, vec2 size) {
+  const Sharpness sharpness = sharpnessOf(*drawing, size);
+  return [drawing = std::move(drawing), sharpness] {
+    const ivec2 margin(sharpness.margin);
+    Bitmap picture = paintedBitmap(*drawing, sharpness.paintSize, sharpness.pixels, margin);
+    PaintedAhead& ahead = paintedAhead();
+    const std::scoped_lock lock(ahead.mutex);
+    ahead.pictures.clear();  // one that the atlas never took was painted for a window of another size
+    ahead.pictures.insert_or_assign(atlasKey(*drawing, sharpness.pixels), std::move(picture));
+  };
+}
 
 void drawImage(const Image& image, const Sprite& sprite, const Rect& rect, QuadWriter out, Atlas& atlas) {
   if (isEmpty(rect) || isEmpty(intersection(out.placement.boundsOf(rect), out.clip))) return;

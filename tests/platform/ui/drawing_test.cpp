@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas_system.h"
+#include "platform/ui/image_drawing.h"
 #include "platform/ui/text_layout.h"
 #include "support/canvas_test.h"
 
@@ -88,6 +89,20 @@ TEST_F(Drawing2D, OnlyAPageThatCoversTheWindowHidesTheScene) {
   page.root.opacity(0.5f);
   EXPECT_FALSE(painted().hidesScene);
   EXPECT_EQ(painted().vertices.back().color.a, 0.5f);
+}
+
+TEST_F(Drawing2D, APicturePaintedAheadIsTakenAtItsSizeAndNotPaintedAgain) {
+  int paints = 0;
+  const Sprite sky = spriteOf({.key = "sky", .paint = [&](Painter&, vec2) { ++paints; }, .opaque = true});
+  paintingAhead(sky.drawing, Canvas::size())();
+  ASSERT_EQ(paints, 1);
+  const Ref<Image> image = ui.image(sky, vec2(0)).stretch();
+  painted();
+  EXPECT_EQ(paints, 1);
+  image->object()->setActive(false);
+  ui.image(sky, {300, 200});
+  painted();
+  EXPECT_EQ(paints, 2);
 }
 
 TEST_F(Drawing2D, TextStaysInsideItsRectangle) {
