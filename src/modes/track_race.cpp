@@ -25,19 +25,30 @@ std::string ordinal(int place) {
 
 }  // namespace
 
+// The racers wait on the grid with the player's car, however long the start panel is read, and all go at the end of
+// the countdown.
 void NewRacingChallenge::Start() {
   instance = this;
   for (size_t i = 0; i < Raceenemies.size(); ++i) {
-    instantiate(Raceenemies[i], at(enemySpwanLocations, i)->position(), kNoRotation);
+    const Ref<Object> racer = instantiate(Raceenemies[i], at(enemySpwanLocations, i)->position(), kNoRotation);
+    racer->get<Rigidbody>()->constraints |= freeze::kPositionZ;
+    racers_.push_back(racer);
   }
   HrRoadPooling->setActive(false);
+}
+
+void NewRacingChallenge::releaseGrid() {
+  for (const Ref<Object>& racer : racers_) {
+    if (racer) racer->get<Rigidbody>()->constraints &= ~unsigned(freeze::kPositionZ);
+  }
+  QJ_PlayerHandler::instance->rigid->constraints = freeze::kNone;
 }
 
 void ActiveControlls::activeBtns() {
   const Ref<NewRacingChallenge> race = NewRacingChallenge::instance;
   race->HrCamera->setEnabled(true);
   race->CountAnimation->setActive(false);
-  QJ_PlayerHandler::instance->rigid->constraints = freeze::kNone;
+  race->releaseGrid();
 }
 
 void jumpTrigger::Awake() { registerCall("winner", &jumpTrigger::winner); }

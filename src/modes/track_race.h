@@ -19,8 +19,12 @@ class NewRacingChallenge : public Component {
   Ref<Camera> HrCamera;
   Ref<Object> CountAnimation;
 
+  // Lets the player's car and the racers leave the grid.
+  void releaseGrid();
+
  private:
   void Start() override;
+  std::vector<Ref<Object>> racers_;
 };
 
 // The end of the track race's countdown: the race camera on, the countdown away, the car let go.

@@ -101,8 +101,18 @@ TEST_F(Races, TheTrackRaceSellsItsBoostsHoldsTheGridForTheStartAndEndsOnTheJump)
   EXPECT_TRUE(shows("SORRY! AD not available at this time"));
 
   const float gridZ = state()["player"]["z"];
-  run("tap start.go; wait 3.5");
+  const auto racersZ = [] {
+    std::vector<float> z;
+    for (const auto& racer : findComponents<QJ_AIHandler>()) z.push_back(racer->object()->position().z);
+    return z;
+  };
+  const std::vector<float> racersOnGrid = racersZ();
+  ASSERT_EQ(racersOnGrid.size(), 3u);
+  run("wait 8; tap start.go; wait 3.5");
   EXPECT_NEAR(float(state()["player"]["z"]), gridZ, 0.01f) << "held on the grid through the countdown";
+  for (size_t i = 0; i < racersOnGrid.size(); ++i) {
+    EXPECT_NEAR(racersZ().at(i), racersOnGrid[i], 0.01f) << "racer " << i << " waits on the grid too";
+  }
   run("autopilot win; wait 10");
   EXPECT_EQ(findComponents<WVB_DashboardInputs1>().at(0)->CurrentGearTex->text,
             std::to_string(int(state()["player"]["gear"])))
